@@ -1,0 +1,138 @@
+// prim's list line, byte for byte, against primes found by trial division.
+#include <cstdlib>
+#include <iostream>
+#include <new>
+#include <string>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "primzahlen.h"
+#include "sieb.h"
+
+// Every call of the global operator new in this program is counted.
+static long aufrufeVonNew = 0;
+
+void* operator new(std::size_t n)
+{
+    ++aufrufeVonNew;
+    if (void* q = std::malloc(n == 0 ? 1 : n))
+        return q;
+    throw std::bad_alloc();
+}
+void operator delete(void* q) noexcept { std::free(q); }
+void operator delete(void* q, std::size_t) noexcept { std::free(q); }
+
+namespace {
+
+// A stream buffer that collects what is written into storage reserved up
+// front, so that writing to it allocates nothing.
+class Sammler : public std::streambuf {
+public:
+    Sammler() { text.reserve(1 << 20); }
+    std::string text;
+
+protected:
+    int_type overflow(int_type c) override
+    {
+        if (c != traits_type::eof())
+            text.push_back(static_cast<char>(c));
+        return c;
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override
+    {
+        text.append(s, static_cast<std::size_t>(n));
+        return n;
+    }
+};
+
+// Runs prim(p) with cout collected and file descriptor 1 pointing at `ziel`,
+// which decides whether prim sees a terminal.
+std::string liste(int p, int ziel, long* neu = nullptr)
+{
+    std::cout.flush();
+    const int alt = dup(STDOUT_FILENO);
+    dup2(ziel, STDOUT_FILENO);
+    Sammler s;
+    std::streambuf* vorher = std::cout.rdbuf(&s);
+    const long vor = aufrufeVonNew;
+    prim(p);
+    if (neu != nullptr)
+        *neu = aufrufeVonNew - vor;
+    std::cout.rdbuf(vorher);
+    dup2(alt, STDOUT_FILENO);
+    close(alt);
+    return s.text;
+}
+
+const int limits[] = {-2147483647 - 1, -5, 0, 1, 2, 3, 4, 10, 17, 30, 97, 100, 99991, max};
+
+} // namespace
+
+TEST(Prim, ListetJedePrimzahlBisZurGrenzeMitKommaUndSchluss)
+{
+    const int datei = open("/dev/null", O_WRONLY);
+    ASSERT_GE(datei, 0);
+    for (int p : limits) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(liste(p, datei), listenzeile(p));
+    }
+    close(datei);
+}
+
+TEST(Prim, BisMaxSind9592PrimzahlenDieLetzte99991)
+{
+    const int datei = open("/dev/null", O_WRONLY);
+    ASSERT_GE(datei, 0);
+    const std::string s = liste(max, datei);
+    close(datei);
+    ASSERT_GE(s.size(), 3U);
+    ASSERT_EQ(s.substr(s.size() - 3), "\b \n");
+    int anzahl = 0;
+    long vorige = 0;
+    for (std::size_t a = 0; a < s.size() - 3;) {
+        const std::size_t komma = s.find(',', a);
+        ASSERT_NE(komma, std::string::npos);
+        const long n = std::stol(s.substr(a, komma - a));
+        EXPECT_GT(n, vorige); // ascending, none twice
+        vorige = n;
+        ++anzahl;
+        a = komma + 1;
+    }
+    EXPECT_EQ(anzahl, 9592);
+    EXPECT_EQ(vorige, 99991);
+}
+
+TEST(Prim, AufDemTerminalOhneLetztesKommaUndOhneRuecktaste)
+{
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    const int terminal = open(ptsname(master), O_WRONLY | O_NOCTTY);
+    ASSERT_GE(terminal, 0);
+    for (int p : limits) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(liste(p, terminal), listenzeile(p, true));
+    }
+    close(terminal);
+    close(master);
+}
+
+TEST(Prim, AllokiertNichts)
+{
+    const int datei = open("/dev/null", O_WRONLY);
+    ASSERT_GE(datei, 0);
+    const long vor = aufrufeVonNew;
+    int* volatile probe = new int(1); // the counter does see allocations
+    delete probe;
+    ASSERT_EQ(aufrufeVonNew, vor + 1);
+    long neu = -1;
+    const std::string s = liste(max, datei, &neu);
+    close(datei);
+    EXPECT_EQ(neu, 0);
+    EXPECT_EQ(s, listenzeile(max));
+}

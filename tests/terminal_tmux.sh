@@ -1,0 +1,97 @@
+#!/bin/bash
+# sieb in a real terminal (a tmux pane): what the screen shows before any
+# input and after the answer, at widths where the list wraps or ends exactly
+# on the last column.
+set -u
+sieb=$1
+if ! command -v tmux >/dev/null; then
+    echo "SKIP: tmux is not installed (Debian: apt-get install tmux)"
+    exit 77
+fi
+
+sock=$(mktemp -u "${TMPDIR:-/tmp}/sieb-tmux.XXXXXX")
+t() { tmux -S "$sock" -f /dev/null "$@"; }
+trap 't kill-server 2>/dev/null; rm -f "$sock"' EXIT
+fehler=0
+fail() { echo "FAIL: $*"; fehler=1; }
+
+# Waits until the pane's text (wrapped lines joined) contains $1.
+warte_auf() {
+    for _ in $(seq 100); do
+        t capture-pane -p -J | grep -qF -- "$1" && return 0
+        sleep 0.1
+    done
+    fail "screen never showed '$1'"; t capture-pane -p -J; return 1
+}
+warte_auf_ende() {
+    for _ in $(seq 100); do
+        [ "$(t display -p '#{pane_dead}')" = 1 ] && return 0
+        sleep 0.1
+    done
+    fail "sieb did not end"; return 1
+}
+# Starts command $2 in a fresh pane $1 columns wide, kept open after it ends.
+starte() {
+    t kill-server 2>/dev/null
+    t new-session -d -x "$1" -y 50 "sleep 0.5; exec $2"
+    t set-option -g remain-on-exit on
+    t set-option -g status off
+}
+# The primes through $1 as the terminal must show them.
+liste() { local s="" n d; for ((n = 2; n <= $1; n++)); do
+    for ((d = 2; d * d <= n; d++)); do ((n % d == 0)) && continue 2; done
+    s+="${s:+,}$n"; done; printf '%s' "$s"; }
+# Row $1 (from 1) of the pane with its history, wrapped rows not joined.
+zeile() { t capture-pane -p -S - | sed -n "$1p"; }
+
+kopf1="Sieb des Erastosthenes, Primzahlen ausgeben."
+kopf2="Bitte Zahl eingeben, bis zu der die Primzahlen ausgegeben werden sollen:"
+prompt="(max 100000):"
+
+# Before any input: the three lines, and the cursor right after the colon.
+starte 80 "$sieb"
+warte_auf "$prompt" || exit 1
+sleep 0.3
+[ "$(zeile 1)" = "$kopf1" ] || fail "row 1: '$(zeile 1)'"
+[ "$(zeile 2)" = "$kopf2" ] || fail "row 2: '$(zeile 2)'"
+[ "$(zeile 3)" = "$prompt" ] || fail "row 3: '$(zeile 3)'"
+[ "$(t display -p '#{cursor_x},#{cursor_y}')" = "13,2" ] ||
+    fail "cursor at $(t display -p '#{cursor_x},#{cursor_y}'), not right after the colon"
+
+# Typed answer: the list on the next row, ending with the last prime.
+t send-keys 30 Enter
+warte_auf_ende
+[ "$(zeile 3)" = "${prompt}30" ] || fail "answer row: '$(zeile 3)'"
+[ "$(zeile 4)" = "$(liste 30)" ] || fail "list row: '$(zeile 4)'"
+
+# Typed answer at widths where the list ends on the last column (25) or
+# where the comma after the last prime would (26).
+for w in 25 26; do
+    starte $w "$sieb"
+    warte_auf "$prompt" || continue
+    t send-keys 30 Enter
+    warte_auf_ende
+    rows=$(t capture-pane -p -J -S -)
+    grep -qxF -- "$(liste 30)" <<<"$rows" || fail "width $w: no row '$(liste 30)' in: $rows"
+done
+
+# Piped answer: the list follows the prompt on its row; at width 38 it ends
+# on the last column, at 39 the comma after 29 would.
+for w in 38 39 80; do
+    starte $w "sh -c 'echo 30 | $sieb'"
+    warte_auf_ende
+    rows=$(t capture-pane -p -J -S -)
+    grep -qxF -- "$prompt$(liste 30)" <<<"$rows" || fail "width $w: no row '$prompt$(liste 30)' in: $rows"
+done
+
+# A list long enough to wrap over many rows: joined again it is the whole
+# list, and its last row ends with the last prime.
+starte 80 "sh -c 'echo 1000 | $sieb'"
+warte_auf_ende
+rows=$(t capture-pane -p -J -S -)
+grep -qxF -- "$prompt$(liste 1000)" <<<"$rows" || fail "long list not shown whole: $rows"
+letzte=$(t capture-pane -p | grep -v '^$' | grep -v 'Pane is dead' | tail -1)
+[[ $letzte == *,997 ]] || fail "last row of the long list: '$letzte'"
+
+[ $fehler = 0 ] && echo "tmux: all screens as expected"
+exit $fehler
