@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <charconv>
+#include <cstddef>
+#include <cstring>
 #include <iostream>
 
 #include <unistd.h>
@@ -16,10 +18,17 @@ void prim(int p)
         std::fill(z + 2, z + p + 1, true);
 
     // Strike every product i*j with 2 <= i <= p/2 and 2 <= j <= p/i, whether
-    // i is prime or not: k steps through i*2, i*3, ... while it stays <= p.
-    for (int i = 2; i <= p / 2; ++i)
-        for (int k = 2 * i; k <= p; k += i)
+    // i is prime or not: k runs through i*2, i*3, ... up to p, four products
+    // a step while the fourth is <= p, then one at a time. The stores bound
+    // the time; d is i widened, so that no index needs extending.
+    for (int i = 2; i <= p / 2; ++i) {
+        const std::ptrdiff_t d = i;
+        std::ptrdiff_t k = 2 * d;
+        for (; k <= p - 3 * d; k += 4 * d)
+            z[k] = z[k + d] = z[k + 2 * d] = z[k + 3 * d] = false;
+        for (; k <= p; k += d)
             z[k] = false;
+    }
 
     // Each prime goes out followed by a comma, and the line ends "\b \n" so a
     // terminal hides the last comma. A terminal itself gets the line without
@@ -28,14 +37,14 @@ void prim(int p)
     const bool terminal = isatty(STDOUT_FILENO) != 0;
     char a[16384]; // list text not yet handed to cout
     char* e = a;   // end of that text
-    for (int i = 2; i <= p; ++i) {
-        if (!z[i])
-            continue;
+    const bool* const ende = z + std::max(p + 1, 2);
+    // memchr finds the next candidate (a true is the byte 1) faster than a loop.
+    for (const bool* q = z + 2; (q = static_cast<const bool*>(std::memchr(q, true, ende - q))) != nullptr; ++q) {
         if (a + sizeof a - e < 16) { // keep room for a number, its comma and the line end
             std::cout.write(a, e - a);
             e = a;
         }
-        e = std::to_chars(e, a + sizeof a, i).ptr;
+        e = std::to_chars(e, a + sizeof a, q - z).ptr;
         *e++ = ',';
     }
     if (!terminal) {
