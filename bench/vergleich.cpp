@@ -34,7 +34,7 @@ double median(std::vector<double> v)
 
 double jetzt()
 {
-    timespec t{};
+    timespec t {};
     clock_gettime(CLOCK_MONOTONIC, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
@@ -68,7 +68,8 @@ double lauf(const Programm& p, const char* eingabe)
 int main(int argc, char** argv)
 {
     if (argc < 5) {
-        std::fprintf(stderr, "usage: vergleich ROUNDS INPUT NAME=PROGRAM[,ARG...] NAME=PROGRAM[,ARG...] ...\n");
+        std::fprintf(
+            stderr, "usage: vergleich ROUNDS INPUT NAME=PROGRAM[,ARG...] NAME=PROGRAM[,ARG...] ...\n");
         return 2;
     }
     const int runden = std::atoi(argv[1]);

@@ -14,8 +14,12 @@ void prim(int p)
     // a product. Only the entries 2 through p are written, and before they are read.
     bool z[max + 1];
 
-    if (p >= 2)
-        std::fill(z + 2, z + p + 1, true);
+    if (p > max) { // callers keep to max; the table ends there whatever they pass
+        p = max;
+    }
+    if (p >= 2) {
+        std::fill_n(z + 2, p - 1, true); // entries 2 through p
+    }
 
     // Strike every product i*j with 2 <= i <= p/2 and 2 <= j <= p/i, whether
     // i is prime or not: k runs through i*2, i*3, ... up to p, four products
@@ -24,10 +28,12 @@ void prim(int p)
     for (int i = 2; i <= p / 2; ++i) {
         const std::ptrdiff_t d = i;
         std::ptrdiff_t k = 2 * d;
-        for (; k <= p - 3 * d; k += 4 * d)
+        for (; k <= p - 3 * d; k += 4 * d) {
             z[k] = z[k + d] = z[k + 2 * d] = z[k + 3 * d] = false;
-        for (; k <= p; k += d)
+        }
+        for (; k <= p; k += d) {
             z[k] = false;
+        }
     }
 
     // Each prime goes out followed by a comma, and the line ends "\b \n" so a
@@ -35,16 +41,20 @@ void prim(int p)
     // that comma and without the backspace: at the right margin the cursor
     // stays on the comma's column and the backspace would hit the last digit.
     const bool terminal = isatty(STDOUT_FILENO) != 0;
-    char a[16384]; // list text not yet handed to cout
-    char* e = a;   // end of that text
+    const std::size_t puffer = 16384; // bytes handed to cout at a time
+    const std::ptrdiff_t platz = 16;  // room for a number, its comma and the line end
+    char a[puffer];                   // list text not yet handed to cout
+    char* e = a;                      // end of that text
     const bool* const ende = z + std::max(p + 1, 2);
     // memchr finds the next candidate (a true is the byte 1) faster than a loop.
-    for (const bool* q = z + 2; (q = static_cast<const bool*>(std::memchr(q, true, ende - q))) != nullptr; ++q) {
-        if (a + sizeof a - e < 16) { // keep room for a number, its comma and the line end
+    const int wahr = static_cast<int>(true);
+    for (const bool* q = z + 2; (q = static_cast<const bool*>(std::memchr(q, wahr, ende - q))) != nullptr;
+         ++q) {
+        if (a + puffer - e < platz) {
             std::cout.write(a, e - a);
             e = a;
         }
-        e = std::to_chars(e, a + sizeof a, q - z).ptr;
+        e = std::to_chars(e, a + puffer, q - z).ptr;
         *e++ = ',';
     }
     if (!terminal) {

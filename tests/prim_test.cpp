@@ -83,6 +83,17 @@ TEST(Prim, ListetJedePrimzahlBisZurGrenzeMitKommaUndSchluss)
     close(datei);
 }
 
+TEST(Prim, UeberMaxBleibtDieTabelleBeiMax)
+{
+    const int datei = open("/dev/null", O_WRONLY);
+    ASSERT_GE(datei, 0);
+    for (int p : {max + 1, 2147483647}) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(liste(p, datei), listenzeile(max));
+    }
+    close(datei);
+}
+
 TEST(Prim, BisMaxSind9592PrimzahlenDieLetzte99991)
 {
     const int datei = open("/dev/null", O_WRONLY);

@@ -98,8 +98,9 @@ Lauf starte(Start s)
         posix_spawn_file_actions_adddup2(&fa, s.ausFd, 1);
     else
         posix_spawn_file_actions_addopen(&fa, 1, s.ausgabe != nullptr ? s.ausgabe : (o.pfad + "/aus").c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&fa, 2, (o.pfad + "/fehler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(
+        &fa, 2, (o.pfad + "/fehler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawnattr_t at;
     posix_spawnattr_init(&at);
     sigset_t standard;
@@ -120,9 +121,8 @@ Lauf starte(Start s)
     if (r != 0)
         return l;
     int st = 0;
-    rusage ru{};
-    while (wait4(pid, &st, 0, &ru) < 0 && errno == EINTR) {
-    }
+    rusage ru {};
+    while (wait4(pid, &st, 0, &ru) < 0 && errno == EINTR) { }
     if (WIFEXITED(st))
         l.status = WEXITSTATUS(st);
     if (WIFSIGNALED(st))
@@ -234,20 +234,34 @@ TEST(Sieb, UngewoehnlicheEingaben)
         {"megabytes of white space", mal(3 << 20, ' ') + mal(1 << 20, '\n') + "30\n", 30, keine},
         {"megabytes of leading zeros", mal(4 << 20, '0') + "17\n", 15, keine},
         {"0x and thousands of zeros", "0x" + mal(5000, '0') + "1f\n", 31, keine},
-        {"NUL byte first", std::string("\0" "30\n", 4), 0, nichtGelesen},
-        {"NUL byte after the number", std::string("30\0" "7\n", 5), 30, keine},
+        {"NUL byte first",
+            std::string("\0"
+                        "30\n",
+                4),
+            0, nichtGelesen},
+        {"NUL byte after the number",
+            std::string("30\0"
+                        "7\n",
+                5),
+            30, keine},
         {"other control bytes first", "\x01\x1b[A30\n", 0, nichtGelesen},
         {"escape after the number", "30\x1b[A\n", 30, keine},
-        {"bytes above 127", "\xc3\xa4" "30\n", 0, nichtGelesen},
+        {"bytes above 127",
+            "\xc3\xa4"
+            "30\n",
+            0, nichtGelesen},
         {"bytes above 127 after the number", "30\xff\xfe\n", 30, keine},
-        {"byte order mark", "\xef\xbb\xbf" "30\n", 0, nichtGelesen},
+        {"byte order mark",
+            "\xef\xbb\xbf"
+            "30\n",
+            0, nichtGelesen},
         {"carriage return before line feed", "30\r\n", 30, keine},
     });
 }
 
 TEST(Sieb, StandardeingabeGeschlossen)
 {
-    const Lauf l = starte(Start{});
+    const Lauf l = starte(Start {});
     EXPECT_EQ(l.aus, kopf + listenzeile(0));
     EXPECT_EQ(l.fehler, keineZahl);
     EXPECT_EQ(l.status, 1);
