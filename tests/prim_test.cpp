@@ -70,36 +70,36 @@ std::string liste(int p, int ziel, long* neu = nullptr)
 
 const int limits[] = {-2147483647 - 1, -5, 0, 1, 2, 3, 4, 10, 17, 30, 97, 100, 99991, max};
 
+// prim's output with file descriptor 1 on /dev/null: not a terminal.
+class Prim : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_GE(datei, 0); }
+    void TearDown() override { close(datei); }
+    std::string liste(int p, long* neu = nullptr) const { return ::liste(p, datei, neu); }
+    const int datei = open("/dev/null", O_WRONLY);
+};
+
 } // namespace
 
-TEST(Prim, ListetJedePrimzahlBisZurGrenzeMitKommaUndSchluss)
+TEST_F(Prim, ListetJedePrimzahlBisZurGrenzeMitKommaUndSchluss)
 {
-    const int datei = open("/dev/null", O_WRONLY);
-    ASSERT_GE(datei, 0);
     for (int p : limits) {
         SCOPED_TRACE(p);
-        EXPECT_EQ(liste(p, datei), listenzeile(p));
+        EXPECT_EQ(liste(p), listenzeile(p));
     }
-    close(datei);
 }
 
-TEST(Prim, UeberMaxBleibtDieTabelleBeiMax)
+TEST_F(Prim, UeberMaxBleibtDieTabelleBeiMax)
 {
-    const int datei = open("/dev/null", O_WRONLY);
-    ASSERT_GE(datei, 0);
     for (int p : {max + 1, 2147483647}) {
         SCOPED_TRACE(p);
-        EXPECT_EQ(liste(p, datei), listenzeile(max));
+        EXPECT_EQ(liste(p), listenzeile(max));
     }
-    close(datei);
 }
 
-TEST(Prim, BisMaxSind9592PrimzahlenDieLetzte99991)
+TEST_F(Prim, BisMaxSind9592PrimzahlenDieLetzte99991)
 {
-    const int datei = open("/dev/null", O_WRONLY);
-    ASSERT_GE(datei, 0);
-    const std::string s = liste(max, datei);
-    close(datei);
+    const std::string s = liste(max);
     ASSERT_GE(s.size(), 3U);
     ASSERT_EQ(s.substr(s.size() - 3), "\b \n");
     int anzahl = 0;
@@ -117,7 +117,7 @@ TEST(Prim, BisMaxSind9592PrimzahlenDieLetzte99991)
     EXPECT_EQ(vorige, 99991);
 }
 
-TEST(Prim, AufDemTerminalOhneLetztesKommaUndOhneRuecktaste)
+TEST(PrimTerminal, OhneLetztesKommaUndOhneRuecktaste)
 {
     const int master = posix_openpt(O_RDWR | O_NOCTTY);
     ASSERT_GE(master, 0);
@@ -133,17 +133,14 @@ TEST(Prim, AufDemTerminalOhneLetztesKommaUndOhneRuecktaste)
     close(master);
 }
 
-TEST(Prim, AllokiertNichts)
+TEST_F(Prim, AllokiertNichts)
 {
-    const int datei = open("/dev/null", O_WRONLY);
-    ASSERT_GE(datei, 0);
     const long vor = aufrufeVonNew;
     int* volatile probe = new int(1); // the counter does see allocations
     delete probe;
     ASSERT_EQ(aufrufeVonNew, vor + 1);
     long neu = -1;
-    const std::string s = liste(max, datei, &neu);
-    close(datei);
+    const std::string s = liste(max, &neu);
     EXPECT_EQ(neu, 0);
     EXPECT_EQ(s, listenzeile(max));
 }
