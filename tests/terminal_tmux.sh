@@ -10,8 +10,11 @@ if ! command -v tmux >/dev/null; then
 fi
 
 sock=$(mktemp -u "${TMPDIR:-/tmp}/sieb-tmux.XXXXXX")
-t() { tmux -S "$sock" -f /dev/null "$@"; }
-trap 't kill-server 2>/dev/null; rm -f "$sock"' EXIT
+# Panes stay open after sieb ends, so the screen can still be read.
+conf=$(mktemp "${TMPDIR:-/tmp}/sieb-tmux-conf.XXXXXX")
+printf 'set -g remain-on-exit on\nset -g status off\n' >"$conf"
+t() { tmux -S "$sock" -f "$conf" "$@"; }
+trap 't kill-server 2>/dev/null; rm -f "$sock" "$conf"' EXIT
 fehler=0
 fail() { echo "FAIL: $*"; fehler=1; }
 
@@ -30,12 +33,10 @@ warte_auf_ende() {
     done
     fail "sieb did not end"; return 1
 }
-# Starts command $2 in a fresh pane $1 columns wide, kept open after it ends.
+# Starts command $2 in a fresh pane $1 columns wide.
 starte() {
     t kill-server 2>/dev/null
-    t new-session -d -x "$1" -y 50 "sleep 0.5; exec $2"
-    t set-option -g remain-on-exit on
-    t set-option -g status off
+    t new-session -d -x "$1" -y 50 "$2"
 }
 # The primes through $1 as the terminal must show them.
 liste() { local s="" n d; for ((n = 2; n <= $1; n++)); do
