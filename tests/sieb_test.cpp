@@ -69,13 +69,14 @@ struct Ordner {
 
 // How to start sieb: standard input from `eingabe`, from the file
 // `einDatei`, or closed when neither is given; standard output to a file of
-// the run, to the path `ausgabe` or to the descriptor `ausFd`; `argumente`
-// after the program's name.
+// the run, to the path `ausgabe`, to the descriptor `ausFd`, or closed;
+// `argumente` after the program's name.
 struct Start {
     const std::string* eingabe = nullptr;
     const char* einDatei = nullptr;
     const char* ausgabe = nullptr;
     int ausFd = -1;
+    bool ausGeschlossen = false;
     std::vector<std::string> argumente;
 };
 
@@ -94,7 +95,9 @@ Lauf starte(Start s)
     } else {
         posix_spawn_file_actions_addclose(&fa, 0);
     }
-    if (s.ausFd >= 0)
+    if (s.ausGeschlossen)
+        posix_spawn_file_actions_addclose(&fa, 1);
+    else if (s.ausFd >= 0)
         posix_spawn_file_actions_adddup2(&fa, s.ausFd, 1);
     else
         posix_spawn_file_actions_addopen(&fa, 1, s.ausgabe != nullptr ? s.ausgabe : (o.pfad + "/aus").c_str(),
@@ -281,6 +284,13 @@ TEST(Sieb, MeldetAusgabeDieNichtGeschriebenWerdenKann)
     s.eingabe = &unlesbar;
     l = starte(s);
     EXPECT_EQ(l.fehler, keineZahl + nichtGeschrieben);
+    EXPECT_EQ(l.status, 1);
+
+    s.eingabe = &dreissig;
+    s.ausgabe = nullptr;
+    s.ausGeschlossen = true;
+    l = starte(s);
+    EXPECT_EQ(l.fehler, nichtGeschrieben);
     EXPECT_EQ(l.status, 1);
 }
 
