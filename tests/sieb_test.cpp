@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,9 @@ struct Ordner {
         std::string vorlage = std::string(tmp != nullptr ? tmp : "/tmp") + "/sieb-test.XXXXXX";
         std::vector<char> v(vorlage.begin(), vorlage.end());
         v.push_back('\0');
-        pfad = mkdtemp(v.data());
+        if (mkdtemp(v.data()) == nullptr)
+            throw std::runtime_error("cannot make a directory from " + vorlage);
+        pfad = v.data();
     }
     ~Ordner()
     {
