@@ -14,8 +14,7 @@ int eingabe(int& p)
                   << max << ".\n";
         return 1;
     }
-    if (!gelesen && p != INT_MIN) { // INT_MIN: too small for int, an ordinary limit below 2
-        p = 0;
+    if (!gelesen && p != INT_MIN) { // INT_MIN: too small for int, an ordinary limit below 2; else p is 0
         std::cerr << "Fehler: keine gueltige Zahl eingegeben.\n";
         return 1;
     }

@@ -45,17 +45,18 @@ void prim(int p)
     const std::ptrdiff_t platz = 16;  // room for a number, its comma and the line end
     char a[puffer];                   // list text not yet handed to cout
     char* e = a;                      // end of that text
-    const bool* const ende = z + std::max(p + 1, 2);
     // memchr finds the next candidate (a true is the byte 1) faster than a loop.
     const int wahr = static_cast<int>(true);
-    for (const bool* q = z + 2; (q = static_cast<const bool*>(std::memchr(q, wahr, ende - q))) != nullptr;
-         ++q) {
+    const bool* const ende = z + std::max(p + 1, 2);
+    const bool* q = z + 2;
+    while ((q = static_cast<const bool*>(std::memchr(q, wahr, ende - q))) != nullptr) {
         if (a + puffer - e < platz) {
             std::cout.write(a, e - a);
             e = a;
         }
         e = std::to_chars(e, a + puffer, q - z).ptr;
         *e++ = ',';
+        ++q;
     }
     if (!terminal) {
         *e++ = '\b';

@@ -38,10 +38,7 @@ starte() {
     t kill-server 2>/dev/null
     t new-session -d -x "$1" -y 50 "$2"
 }
-# The primes through $1 as the terminal must show them.
-liste() { local s="" n d; for ((n = 2; n <= $1; n++)); do
-    for ((d = 2; d * d <= n; d++)); do ((n % d == 0)) && continue 2; done
-    s+="${s:+,}$n"; done; printf '%s' "$s"; }
+. "$(dirname "$0")/terminal_liste.sh"
 # Row $1 (from 1) of the pane with its history, wrapped rows not joined.
 zeile() { t capture-pane -p -S - | sed -n "$1p"; }
 

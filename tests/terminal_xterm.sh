@@ -20,9 +20,7 @@ export DISPLAY=:$(cat "$dir/display")
 
 fehler=0
 fail() { echo "FAIL: $*"; fehler=1; }
-liste() { local s="" n d; for ((n = 2; n <= $1; n++)); do
-    for ((d = 2; d * d <= n; d++)); do ((n % d == 0)) && continue 2; done
-    s+="${s:+,}$n"; done; printf '%s' "$s"; }
+. "$(dirname "$0")/terminal_liste.sh"
 
 # Runs shell command $3 in an xterm $1 columns by $2 rows; the screen prints
 # it asks for end up in $dir/screen.

@@ -117,8 +117,9 @@ std::string erwarteteListe(int p)
         std::vector<std::size_t> v(max + 1, 0);
         std::size_t nach = 0; // after the comma of the last prime seen
         for (int q = 2; q <= max; ++q) {
-            if (ganz.compare(nach, std::to_string(q).size() + 1, std::to_string(q) + ",") == 0)
-                nach += std::to_string(q).size() + 1;
+            const std::string eintrag = std::to_string(q) + ",";
+            if (ganz.compare(nach, eintrag.size(), eintrag) == 0)
+                nach += eintrag.size();
             v[static_cast<std::size_t>(q)] = nach;
         }
         return v;
