@@ -10,11 +10,19 @@ int main()
               << "Bitte Zahl eingeben, bis zu der die Primzahlen ausgegeben werden sollen:\n"
               << "(max " << max << "):";
     int p = 0;
-    const int status = eingabe(p); // cin is tied to cout: the prompt shows before the read waits
+    const Gelesen gelesen = eingabe(p); // cin is tied to cout: the prompt shows before the read waits
     prim(p);
-    if (!std::cout.flush()) {
-        std::cerr << "Fehler: Die Ausgabe konnte nicht geschrieben werden.\n";
-        return 1;
+
+    // Messages come after the list, so that they are the last thing on the screen.
+    const bool geschrieben = static_cast<bool>(std::cout.flush());
+    if (gelesen == Gelesen::keineZahl) {
+        std::cerr << "Fehler: keine gueltige Zahl eingegeben.\n";
+    } else if (gelesen == Gelesen::zuGross) {
+        std::cerr << "Fehler: Die Zahl ist groesser als " << max << "; ausgegeben wurden die Primzahlen bis "
+                  << max << ".\n";
     }
-    return status;
+    if (!geschrieben) {
+        std::cerr << "Fehler: Die Ausgabe konnte nicht geschrieben werden.\n";
+    }
+    return gelesen == Gelesen::zahl && geschrieben ? 0 : 1;
 }

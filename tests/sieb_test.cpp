@@ -30,7 +30,7 @@ const std::string kopf = "Sieb des Erastosthenes, Primzahlen ausgeben.\n"
                          "(max 100000):";
 const std::string keineZahl = "Fehler: keine gueltige Zahl eingegeben.\n";
 const std::string zuGross =
-    "Fehler: Die Zahl ist groesser als 100000; ausgegeben werden die Primzahlen bis 100000.\n";
+    "Fehler: Die Zahl ist groesser als 100000; ausgegeben wurden die Primzahlen bis 100000.\n";
 const std::string nichtGeschrieben = "Fehler: Die Ausgabe konnte nicht geschrieben werden.\n";
 
 struct Lauf {
@@ -73,13 +73,15 @@ struct Ordner {
 // How to start sieb: standard input from `eingabe`, from the file
 // `einDatei`, or closed when neither is given; standard output to a file of
 // the run, to the path `ausgabe`, to the descriptor `ausFd`, or closed;
-// `argumente` after the program's name.
+// standard error to a file of the run, or where standard output goes when
+// `fehlerWieAus`; `argumente` after the program's name.
 struct Start {
     const std::string* eingabe = nullptr;
     const char* einDatei = nullptr;
     const char* ausgabe = nullptr;
     int ausFd = -1;
     bool ausGeschlossen = false;
+    bool fehlerWieAus = false;
     std::vector<std::string> argumente;
 };
 
@@ -105,8 +107,11 @@ Lauf starte(Start s)
     else
         posix_spawn_file_actions_addopen(&fa, 1, s.ausgabe != nullptr ? s.ausgabe : (o.pfad + "/aus").c_str(),
             O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(
-        &fa, 2, (o.pfad + "/fehler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (s.fehlerWieAus)
+        posix_spawn_file_actions_adddup2(&fa, 1, 2);
+    else
+        posix_spawn_file_actions_addopen(
+            &fa, 2, (o.pfad + "/fehler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawnattr_t at;
     posix_spawnattr_init(&at);
     sigset_t standard;
@@ -148,6 +153,8 @@ Lauf starte(const std::string& eingabe)
 
 enum Meldung { keine, nichtGelesen, groesser };
 
+std::string text(Meldung m) { return m == keine ? "" : m == nichtGelesen ? keineZahl : zuGross; }
+
 // One typed answer and what sieb must make of it.
 struct Fall {
     const char* name;
@@ -162,7 +169,7 @@ void pruefe(const std::vector<Fall>& faelle)
         SCOPED_TRACE(f.name);
         const Lauf l = starte(f.eingabe);
         EXPECT_EQ(l.aus, kopf + listenzeile(f.grenze));
-        EXPECT_EQ(l.fehler, f.meldung == keine ? "" : f.meldung == nichtGelesen ? keineZahl : zuGross);
+        EXPECT_EQ(l.fehler, text(f.meldung));
         EXPECT_EQ(l.status, f.meldung == keine ? 0 : 1);
     }
 }
@@ -263,6 +270,32 @@ TEST(Sieb, UngewoehnlicheEingaben)
             0, nichtGelesen},
         {"carriage return before line feed", "30\r\n", 30, keine},
     });
+}
+
+TEST(Sieb, MeldungFolgtAufDerselbenPipeDerListenzeile)
+{
+    for (const Fall& f : std::vector<Fall> {
+             {"too large", "999999999999\n", max, groesser},
+             {"no number", "", 0, nichtGelesen},
+         }) {
+        SCOPED_TRACE(f.name);
+        int rohr[2];
+        ASSERT_EQ(pipe(rohr), 0);
+        fcntl(rohr[1], F_SETPIPE_SZ, 1 << 20); // room for all of it: it is read after sieb ends
+        Start s;
+        s.eingabe = &f.eingabe;
+        s.ausFd = rohr[1];
+        s.fehlerWieAus = true;
+        const Lauf l = starte(s);
+        close(rohr[1]);
+        std::string beides;
+        char b[4096];
+        for (ssize_t n = 0; (n = read(rohr[0], b, sizeof b)) > 0;)
+            beides.append(b, static_cast<std::size_t>(n));
+        close(rohr[0]);
+        EXPECT_EQ(beides, kopf + listenzeile(f.grenze) + text(f.meldung));
+        EXPECT_EQ(l.status, 1);
+    }
 }
 
 TEST(Sieb, StandardeingabeGeschlossen)

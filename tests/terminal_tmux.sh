@@ -91,5 +91,21 @@ grep -qxF -- "$prompt$(liste 1000)" <<<"$rows" || fail "long list not shown whol
 letzte=$(t capture-pane -p | grep -v '^$' | grep -v 'Pane is dead' | tail -1)
 [[ $letzte == *,997 ]] || fail "last row of the long list: '$letzte'"
 
+# Messages come last: after a number above the largest limit the screen
+# ends with the message, not with the list; with no input at all the
+# message stands on its own row under the prompt. A shell keeps the pane
+# open a moment after sieb: tmux drops what it has not yet read from the
+# terminal when the pane's own process ends.
+zu_gross="Fehler: Die Zahl ist groesser als 100000; ausgegeben wurden die Primzahlen bis 100000."
+starte 80 "sh -c '$sieb; sleep 0.3'"
+warte_auf "$prompt" && t send-keys 999999999999 Enter
+warte_auf_ende
+letzte=$(t capture-pane -p -J | grep -v '^$' | grep -v 'Pane is dead' | tail -1)
+[ "$letzte" = "$zu_gross" ] || fail "last row after a too large number: '$letzte'"
+starte 80 "sh -c '$sieb </dev/null'"
+warte_auf_ende
+rows=$(t capture-pane -p -J -S - | sed -n '3,4p')
+[ "$rows" = "$prompt"$'\n'"Fehler: keine gueltige Zahl eingegeben." ] || fail "no input: rows 3 and 4: $rows"
+
 [ $fehler = 0 ] && echo "tmux: all screens as expected"
 exit $fehler

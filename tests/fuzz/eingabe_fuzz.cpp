@@ -1,6 +1,6 @@
 // Differential fuzzer for reading the limit: feeds arbitrary bytes to the
 // dialogue as standard input and compares what sieb does (the limit handed
-// to prim, the list line, the message, the exit status, how much input was
+// to prim, the list line, what the reading reports, how much input was
 // read) with a model of the reading rules that works character by
 // character, without stream extraction. Any difference aborts.
 #include <climits>
@@ -22,10 +22,9 @@ namespace {
 
 // What the model expects of one input.
 struct Erwartung {
-    int grenze = 0;          // the limit handed to prim
-    std::string meldung;     // standard error
-    int status = 0;          // exit status
-    std::size_t gelesen = 0; // characters consumed from the input
+    int grenze = 0;                   // the limit handed to prim
+    Gelesen ergebnis = Gelesen::zahl; // what the reading reports
+    std::size_t gelesen = 0;          // characters consumed from the input
 };
 
 bool leer(unsigned char c) { return c == ' ' || (c >= 9 && c <= 13); }
@@ -46,9 +45,6 @@ int ziffer(unsigned char c, int basis)
 // from the prefix, the digits; the value saturates far beyond int's range.
 Erwartung modell(const unsigned char* s, std::size_t n)
 {
-    const std::string keineZahl = "Fehler: keine gueltige Zahl eingegeben.\n";
-    const std::string zuGross =
-        "Fehler: Die Zahl ist groesser als 100000; ausgegeben werden die Primzahlen bis 100000.\n";
     Erwartung e;
     std::size_t k = 0;
     while (k < n && leer(s[k]))
@@ -79,16 +75,14 @@ Erwartung modell(const unsigned char* s, std::size_t n)
     e.gelesen = k;
     if (!ziffern) {
         e.grenze = 0;
-        e.meldung = keineZahl;
-        e.status = 1;
+        e.ergebnis = Gelesen::keineZahl;
         return e;
     }
     if (minus)
         wert = -wert;
     if (wert > max) {
         e.grenze = max;
-        e.meldung = zuGross;
-        e.status = 1;
+        e.ergebnis = Gelesen::zuGross;
     } else if (wert < INT_MIN) {
         e.grenze = INT_MIN;
     } else {
@@ -157,18 +151,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t n)
     std::streambuf* cerr0 = std::cerr.rdbuf(&fehler);
     std::cin.clear();
     int p = -7; // eingabe must give p a value whatever the input
-    const int status = eingabe(p);
+    const Gelesen ergebnis = eingabe(p);
     prim(p);
     std::cin.rdbuf(cin0);
     std::cout.rdbuf(cout0);
     std::cerr.rdbuf(cerr0);
+    const auto name = [](Gelesen g) { return std::to_string(static_cast<int>(g)); };
 
     if (p != soll.grenze)
         abbruch("limit", std::to_string(soll.grenze), std::to_string(p));
-    if (fehler.str() != soll.meldung)
-        abbruch("message", soll.meldung, fehler.str());
-    if (status != soll.status)
-        abbruch("status", std::to_string(soll.status), std::to_string(status));
+    if (!fehler.str().empty())
+        abbruch("standard error", "", fehler.str());
+    if (ergebnis != soll.ergebnis)
+        abbruch("what the reading reports", name(soll.ergebnis), name(ergebnis));
     if (ein.gelesen() != soll.gelesen)
         abbruch("characters read", std::to_string(soll.gelesen), std::to_string(ein.gelesen()));
     if (aus.str() != erwarteteListe(soll.grenze))

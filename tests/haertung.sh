@@ -1,0 +1,18 @@
+#!/bin/bash
+# The hardening of the binary $1, read off the binary itself (hardening-check
+# cannot see it in a static one): the stack probes and the canary in prim,
+# indirect branch targets, and relocations bound and read-only before main.
+set -u
+b=$1
+fehler=0
+fail() { echo "FAIL: $*"; fehler=1; }
+prim=$(objdump -d --no-show-raw-insn -C "$b" | awk '/<prim\(int\)>:/,/^$/')
+[ -n "$prim" ] || { echo "FAIL: no prim(int) in $b"; exit 1; }
+grep -q 'endbr64' <<<"$prim" || fail "prim does not start with endbr64"
+grep -qE 'or[lq] +\$0x0,\(%rsp\)' <<<"$prim" || fail "prim does not probe its frame page by page"
+grep -q '%fs:0x28' <<<"$prim" && grep -q '__stack_chk_fail' <<<"$prim" || fail "prim has no stack canary"
+readelf -d "$b" | grep -q 'BIND_NOW' || fail "no BIND_NOW"
+readelf -lW "$b" | grep -q 'GNU_RELRO' || fail "no GNU_RELRO segment"
+readelf -h "$b" | grep -q 'DYN' || fail "not position-independent"
+[ $fehler = 0 ] && echo "hardening: probes, canary, endbr64, BIND_NOW, GNU_RELRO, PIE"
+exit $fehler
