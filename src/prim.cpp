@@ -22,17 +22,27 @@ void prim(int p)
     }
 
     // Strike every product i*j with 2 <= i <= p/2 and 2 <= j <= p/i, whether
-    // i is prime or not: k runs through i*2, i*3, ... up to p, four products
-    // a step while the fourth is <= p, then one at a time. The stores bound
-    // the time; d is i widened, so that no index needs extending.
-    for (int i = 2; i <= p / 2; ++i) {
-        const std::ptrdiff_t d = i;
-        std::ptrdiff_t k = 2 * d;
-        for (; k <= p - 3 * d; k += 4 * d) {
-            z[k] = z[k + d] = z[k + 2 * d] = z[k + 3 * d] = false;
+    // i is prime or not, i outer and j inner. The stores bound the time:
+    // four products a step while the fourth is <= p, then one at a time.
+    // Once p/i is below 9 it takes each value m from 8 down to 2 for a run of
+    // i, and the inner loop runs j from 2 through m, a count the branch
+    // predictor learns, where a varying count would miss at every exit.
+    int i = 2;
+    for (; i <= p / 9; ++i) {
+        int j = 2;
+        for (; i * (j + 3) <= p; j += 4) {
+            z[i * j] = z[i * (j + 1)] = z[i * (j + 2)] = z[i * (j + 3)] = false;
         }
-        for (; k <= p; k += d) {
-            z[k] = false;
+        for (; i * j <= p; ++j) {
+            z[i * j] = false;
+        }
+    }
+    for (int m = 8; m >= 2; --m) {
+        for (; i <= p / m; ++i) { // here p/i is m
+#pragma GCC unroll 8
+            for (int j = 2; j <= m; ++j) {
+                z[i * j] = false;
+            }
         }
     }
 

@@ -89,6 +89,19 @@ TEST_F(Prim, ListetJedePrimzahlBisZurGrenzeMitKommaUndSchluss)
     }
 }
 
+// Every limit through 2000. The strike changes loops where p/i drops below
+// 9, and for small limits those last loops strike products that no other
+// pair of factors does (49 is only 7*7).
+TEST_F(Prim, JedeGrenzeBis2000)
+{
+    std::string soll;
+    for (int p = 0; p <= 2000; ++p) {
+        if (istPrim(p))
+            soll += std::to_string(p) + ",";
+        ASSERT_EQ(liste(p), soll + "\b \n") << "limit " << p;
+    }
+}
+
 TEST_F(Prim, UeberMaxBleibtDieTabelleBeiMax)
 {
     for (int p : {max + 1, 2147483647}) {
