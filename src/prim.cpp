@@ -4,8 +4,6 @@
 #include <cstring>
 #include <iostream>
 
-#include <unistd.h>
-
 #include "sieb.h"
 
 void prim(int p)
@@ -27,8 +25,9 @@ void prim(int p)
     // Once p/i is below 9 it takes each value m from 8 down to 2 for a run of
     // i, and the inner loop runs j from 2 through m, a count the branch
     // predictor learns, where a varying count would miss at every exit.
+    const int wenige = 8; // the largest p/i that the last loops take
     int i = 2;
-    for (; i <= p / 9; ++i) {
+    for (; i <= p / (wenige + 1); ++i) {
         int j = 2;
         for (; i * (j + 3) <= p; j += 4) {
             z[i * j] = z[i * (j + 1)] = z[i * (j + 2)] = z[i * (j + 3)] = false;
@@ -37,7 +36,7 @@ void prim(int p)
             z[i * j] = false;
         }
     }
-    for (int m = 8; m >= 2; --m) {
+    for (int m = wenige; m >= 2; --m) {
         for (; i <= p / m; ++i) { // here p/i is m
 #pragma GCC unroll 8
             for (int j = 2; j <= m; ++j) {
@@ -50,7 +49,7 @@ void prim(int p)
     // terminal hides the last comma. A terminal itself gets the line without
     // that comma and without the backspace: at the right margin the cursor
     // stays on the comma's column and the backspace would hit the last digit.
-    const bool terminal = isatty(STDOUT_FILENO) != 0;
+    const bool terminal = ausgabeIstTerminal();
     const std::size_t puffer = 16384; // bytes handed to cout at a time
     const std::ptrdiff_t platz = 16;  // room for a number, its comma and the line end
     char a[puffer];                   // list text not yet handed to cout

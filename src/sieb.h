@@ -18,4 +18,7 @@ Gelesen eingabe(int& p);
 // Writes the primes from 2 through p (at most max) on one line to cout.
 void prim(int p);
 
+// Whether standard output is a terminal (a console on Windows).
+bool ausgabeIstTerminal();
+
 #endif

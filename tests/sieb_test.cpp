@@ -1,5 +1,9 @@
 // The built program end to end: standard input from a file, then the exact
 // bytes on standard output and standard error, and the exit status.
+//
+// The program is this build's sieb, or the one SIEB_PROGRAMM names in the
+// environment, started through SIEB_STARTER when that is set (Wine for a
+// Windows build). A Windows program writes every line break as CR LF.
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -24,6 +28,35 @@
 extern char** environ;
 
 namespace {
+
+const char* const programm =
+    std::getenv("SIEB_PROGRAMM") != nullptr ? std::getenv("SIEB_PROGRAMM") : SIEB_PROGRAMM;
+const char* const starter = std::getenv("SIEB_STARTER"); // or none
+
+bool windows()
+{
+    const std::string p = programm;
+    return p.size() > 4 && p.compare(p.size() - 4, 4, ".exe") == 0;
+}
+
+// Text as the program writes it: on Windows each "\n" becomes "\r\n".
+std::string zeilen(const std::string& s)
+{
+    if (!windows())
+        return s;
+    std::string t;
+    for (char c : s) {
+        if (c == '\n')
+            t += '\r';
+        t += c;
+    }
+    return t;
+}
+
+// Skips a test that cannot hold on Windows, saying why.
+#define NICHT_UNTER_WINDOWS(warum)                                                                           \
+    if (windows())                                                                                           \
+    GTEST_SKIP() << "not on Windows: " << (warum)
 
 const std::string kopf = "Sieb des Erastosthenes, Primzahlen ausgeben.\n"
                          "Bitte Zahl eingeben, bis zu der die Primzahlen ausgegeben werden sollen:\n"
@@ -119,16 +152,18 @@ Lauf starte(Start s)
     sigaddset(&standard, SIGPIPE);
     posix_spawnattr_setsigdefault(&at, &standard);
     posix_spawnattr_setflags(&at, POSIX_SPAWN_SETSIGDEF);
-    s.argumente.insert(s.argumente.begin(), "sieb");
+    s.argumente.insert(s.argumente.begin(), programm);
+    if (starter != nullptr)
+        s.argumente.insert(s.argumente.begin(), starter);
     std::vector<char*> argv;
     for (std::string& a : s.argumente)
         argv.push_back(a.data());
     argv.push_back(nullptr);
     pid_t pid = 0;
-    const int r = posix_spawn(&pid, SIEB_PROGRAMM, &fa, &at, argv.data(), environ);
+    const int r = posix_spawn(&pid, argv[0], &fa, &at, argv.data(), environ);
     posix_spawn_file_actions_destroy(&fa);
     posix_spawnattr_destroy(&at);
-    EXPECT_EQ(r, 0) << "cannot start " << SIEB_PROGRAMM;
+    EXPECT_EQ(r, 0) << "cannot start " << argv[0];
     if (r != 0)
         return l;
     int st = 0;
@@ -168,8 +203,8 @@ void pruefe(const std::vector<Fall>& faelle)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         const Lauf l = starte(f.eingabe);
-        EXPECT_EQ(l.aus, kopf + listenzeile(f.grenze));
-        EXPECT_EQ(l.fehler, text(f.meldung));
+        EXPECT_EQ(l.aus, zeilen(kopf + listenzeile(f.grenze)));
+        EXPECT_EQ(l.fehler, zeilen(text(f.meldung)));
         EXPECT_EQ(l.status, f.meldung == keine ? 0 : 1);
     }
 }
@@ -293,13 +328,14 @@ TEST(Sieb, MeldungFolgtAufDerselbenPipeDerListenzeile)
         for (ssize_t n = 0; (n = read(rohr[0], b, sizeof b)) > 0;)
             beides.append(b, static_cast<std::size_t>(n));
         close(rohr[0]);
-        EXPECT_EQ(beides, kopf + listenzeile(f.grenze) + text(f.meldung));
+        EXPECT_EQ(beides, zeilen(kopf + listenzeile(f.grenze) + text(f.meldung)));
         EXPECT_EQ(l.status, 1);
     }
 }
 
 TEST(Sieb, StandardeingabeGeschlossen)
 {
+    NICHT_UNTER_WINDOWS("a closed descriptor is not a missing handle");
     const Lauf l = starte(Start {});
     EXPECT_EQ(l.aus, kopf + listenzeile(0));
     EXPECT_EQ(l.fehler, keineZahl);
@@ -308,6 +344,7 @@ TEST(Sieb, StandardeingabeGeschlossen)
 
 TEST(Sieb, MeldetAusgabeDieNichtGeschriebenWerdenKann)
 {
+    NICHT_UNTER_WINDOWS("there is no /dev/full, and a closed descriptor is not a missing handle");
     const std::string dreissig = "30\n";
     Start s;
     s.eingabe = &dreissig;
@@ -332,6 +369,7 @@ TEST(Sieb, MeldetAusgabeDieNichtGeschriebenWerdenKann)
 
 TEST(Sieb, GeschlossenePipeBeendetMitSigpipe)
 {
+    NICHT_UNTER_WINDOWS("there is no SIGPIPE");
     int rohr[2];
     ASSERT_EQ(pipe(rohr), 0);
     close(rohr[0]);
@@ -351,13 +389,14 @@ TEST(Sieb, ArgumenteWerdenIgnoriert)
     s.eingabe = &dreissig;
     s.argumente = {"50", "-h", "--version", "0x10"};
     const Lauf l = starte(s);
-    EXPECT_EQ(l.aus, kopf + listenzeile(30));
+    EXPECT_EQ(l.aus, zeilen(kopf + listenzeile(30)));
     EXPECT_EQ(l.fehler, "");
     EXPECT_EQ(l.status, 0);
 }
 
 TEST(Sieb, WenigSpeicherBeiRiesigerEingabe)
 {
+    NICHT_UNTER_WINDOWS("under Wine the peak memory is Wine's");
 #ifdef SIEB_SANITIZED
     GTEST_SKIP() << "the sanitizers reserve far more memory than the program uses";
 #else
