@@ -1,0 +1,15 @@
+#!/bin/bash
+# Writes cmake/startreihenfolge.txt: the functions one run of sieb executes
+# (found by callgrind, with their link names), for lld to place side by side.
+#   bash cmake/startreihenfolge.sh [BUILD_DIR]
+# Run it again when the toolchain or the program changes much; names that
+# no longer exist are passed over when linking.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+b=${1:-build}
+aus=$(mktemp)
+trap 'rm -f "$aus"' EXIT
+printf '100000\n' | valgrind --tool=callgrind --demangle=no --callgrind-out-file="$aus" "$b/sieb" >/dev/null 2>&1
+# callgrind names each function once, as "fn=(N) name" or "cfn=(N) name".
+sed -nE 's/^c?fn=\([0-9]+\) ([^ ]+)$/\1/p' "$aus" | grep -v '^0x' | awk '!schon[$0]++' >cmake/startreihenfolge.txt
+echo "cmake/startreihenfolge.txt: $(wc -l <cmake/startreihenfolge.txt) functions"
