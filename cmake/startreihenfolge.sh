@@ -10,6 +10,8 @@ b=${1:-build}
 aus=$(mktemp)
 trap 'rm -f "$aus"' EXIT
 printf '100000\n' | valgrind --tool=callgrind --demangle=no --callgrind-out-file="$aus" "$b/sieb" >/dev/null 2>&1
-# callgrind names each function once, as "fn=(N) name" or "cfn=(N) name".
-sed -nE 's/^c?fn=\([0-9]+\) ([^ ]+)$/\1/p' "$aus" | grep -v '^0x' | awk '!schon[$0]++' >cmake/startreihenfolge.txt
+# callgrind names each function once, as "fn=(N) name" or "cfn=(N) name";
+# a recursive call gets "'2" and up after the name, and unnamed code an address.
+# What counts is that they lie together; sorted, the list is the same each time.
+sed -nE "s/^c?fn=\([0-9]+\) ([^ ']+)('[0-9]+)?\$/\1/p" "$aus" | grep -v '^0x' | LC_ALL=C sort -u >cmake/startreihenfolge.txt
 echo "cmake/startreihenfolge.txt: $(wc -l <cmake/startreihenfolge.txt) functions"
