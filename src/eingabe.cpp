@@ -3,8 +3,97 @@
 
 #include "sieb.h"
 
+namespace {
+
+const int oktal = 8;
+const int dezimal = 10;
+const int hexadezimal = 16;
+
+// The value of c as a digit of base 16 or below, or 16 when c is none.
+int ziffer(char c)
+{
+    const char* const klein = "0123456789abcdef";
+    const char* const gross = "0123456789ABCDEF";
+    int d = 0;
+    while (d < hexadezimal && c != klein[d] && c != gross[d]) {
+        ++d;
+    }
+    return d;
+}
+
+// The base that io's basefield names, or 0 when it names none and the
+// prefix decides.
+int basisVon(const std::ios_base& io)
+{
+    const std::ios_base::fmtflags feld = io.flags() & std::ios_base::basefield;
+    if (feld == std::ios_base::oct) {
+        return oktal;
+    }
+    if (feld == std::ios_base::hex) {
+        return hexadezimal;
+    }
+    return feld == std::ios_base::dec ? dezimal : 0;
+}
+
+// The long of that sign and magnitude; -(betrag - 1) - 1 stays inside long
+// for the magnitude of LONG_MIN.
+long mitVorzeichen(bool minus, unsigned long betrag)
+{
+    return minus && betrag > 0 ? -static_cast<long>(betrag - 1) - 1 : static_cast<long>(betrag);
+}
+
+// Takes the next character when it is a or b, and says whether it did.
+bool nimm(Zahlleser::iter_type& in, Zahlleser::iter_type end, char a, char b)
+{
+    if (in != end && (*in == a || *in == b)) {
+        ++in;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// The field as strtol reads it in the base that io's basefield names (none:
+// the prefix decides), taking one character at a time. A value beyond long
+// stores LONG_MAX or LONG_MIN with failbit, no digit stores 0 with failbit.
+Zahlleser::iter_type Zahlleser::do_get(
+    iter_type in, iter_type end, std::ios_base& io, std::ios_base::iostate& err, long& v) const
+{
+    int basis = basisVon(io);
+    const bool minus = in != end && *in == '-';
+    nimm(in, end, '-', '+');
+    bool ziffern = false; // a digit of the number has been taken
+    if ((basis == 0 || basis == hexadezimal) && nimm(in, end, '0', '0')) {
+        const bool x = nimm(in, end, 'x', 'X');
+        ziffern = !x; // "0x" needs a hexadecimal digit after it
+        basis = x || basis == hexadezimal ? hexadezimal : oktal;
+    }
+    basis = basis == 0 ? dezimal : basis;
+
+    // The magnitude is gathered unsigned, up to that of LONG_MIN or LONG_MAX.
+    const unsigned long grenze = minus ? 0UL - static_cast<unsigned long>(LONG_MIN) : LONG_MAX;
+    const auto b = static_cast<unsigned long>(basis);
+    unsigned long betrag = 0;
+    bool zuGross = false;
+    for (int d = 0; in != end && (d = ziffer(*in)) < basis; ++in) {
+        ziffern = true;
+        const auto u = static_cast<unsigned long>(d);
+        zuGross = zuGross || betrag > (grenze - u) / b;
+        betrag = zuGross ? grenze : betrag * b + u;
+    }
+    v = !ziffern ? 0 : zuGross ? (minus ? LONG_MIN : LONG_MAX) : mitVorzeichen(minus, betrag);
+    err = ziffern && !zuGross ? std::ios_base::goodbit : std::ios_base::failbit;
+    if (in == end) {
+        err |= std::ios_base::eofbit;
+    }
+    return in;
+}
+
 Gelesen eingabe(int& p)
 {
+    static Zahlleser leser(1); // one reference held here: no locale deletes it
+    std::cin.imbue(std::locale(std::cin.getloc(), &leser));
     p = 0;                                     // a read that fails before the first digit leaves p as it is
     std::cin.unsetf(std::ios_base::basefield); // no preset base: the prefix decides
     const bool gelesen = static_cast<bool>(std::cin >> p);

@@ -54,8 +54,12 @@ void prim(int p)
     const std::ptrdiff_t platz = 16;  // room for a number, its comma and the line end
     char a[puffer];                   // list text not yet handed to cout
     char* e = a;                      // end of that text
-    // memchr finds the next candidate (a true is the byte 1) faster than a loop.
-    const int wahr = static_cast<int>(true);
+    // memchr finds the next candidate faster than a loop. It looks for the
+    // byte that a true is stored as, which compilers fold to a constant.
+    static_assert(sizeof(bool) == 1, "the table is scanned byte by byte");
+    unsigned char wahr = 0;
+    const bool t = true;
+    std::memcpy(&wahr, &t, 1);
     const bool* const ende = z + std::max(p + 1, 2);
     const bool* q = z + 2;
     while ((q = static_cast<const bool*>(std::memchr(q, wahr, ende - q))) != nullptr) {

@@ -3,6 +3,9 @@
 #ifndef SIEB_H
 #define SIEB_H
 
+#include <ios>
+#include <locale>
+
 // The largest limit: the prompt announces it, and the sieve table ends at it.
 const int max = 100000;
 
@@ -14,6 +17,21 @@ enum class Gelesen { zahl, keineZahl, zuGross };
 // hexadecimal, a leading 0 octal, else decimal) and whatever follows the
 // number is left in the stream.
 Gelesen eingabe(int& p);
+
+// How cin reads a long, and so an int: a character is taken only while it
+// can still belong to the number, as the C++ standard has num_get do it.
+// Some C++ libraries take every digit and letter of any base first and then
+// reject the whole field ("12abc", "09"); with this facet in its locale, a
+// stream reads the same on every library.
+class Zahlleser : public std::num_get<char> {
+public:
+    using std::num_get<char>::num_get;
+
+protected:
+    using std::num_get<char>::do_get;
+    iter_type do_get(
+        iter_type in, iter_type end, std::ios_base& io, std::ios_base::iostate& err, long& v) const override;
+};
 
 // Writes the primes from 2 through p (at most max) on one line to cout.
 void prim(int p);

@@ -396,7 +396,9 @@ TEST(Sieb, ArgumenteWerdenIgnoriert)
 
 TEST(Sieb, WenigSpeicherBeiRiesigerEingabe)
 {
-    NICHT_UNTER_WINDOWS("under Wine the peak memory is Wine's");
+    if (starter != nullptr)
+        GTEST_SKIP() << "started through " << starter
+                     << ": the peak memory would be the starter's, not sieb's";
 #ifdef SIEB_SANITIZED
     GTEST_SKIP() << "the sanitizers reserve far more memory than the program uses";
 #else

@@ -1,0 +1,46 @@
+# Hardening as Debian builds its packages: stack canaries, probes for a frame
+# larger than a guard page (prim's is), indirect branch tracking, checked
+# string functions, and relocations read-only before main. Each is used
+# where the toolchain builds and links a probe with it, so that other
+# toolchains (Apple's, mingw-w64's) build with what they take.
+include(CheckCXXSourceCompiles)
+include(CheckLinkerFlag)
+if(NOT (SIEB_SANITIZE OR SIEB_FUZZ OR MSVC))
+  set(flags -fstack-protector-strong -fstack-clash-protection -fcf-protection)
+  if(WIN32)
+    # Windows probes every frame larger than a page itself (___chkstk_ms),
+    # and mingw-w64's g++ 12 fails with an internal error on prim's frame
+    # under the flag.
+    list(REMOVE_ITEM flags -fstack-clash-protection)
+  endif()
+  set(probe [[
+    #include <cstring>
+    int main(int argc, char** argv) { char b[64]; std::strcpy(b, argv[0]); return b[argc % 64]; }
+  ]])
+  set(abgelehnt "argument unused|unknown|unrecognized|not supported|ignoring")
+  foreach(flag ${flags})
+    string(MAKE_C_IDENTIFIER "sieb${flag}" ok)
+    set(CMAKE_REQUIRED_FLAGS "-O2 ${flag}")
+    check_cxx_source_compiles("${probe}" ${ok} FAIL_REGEX "${abgelehnt}")
+    if(${ok})
+      # Also when linking: there the compiler driver adds the runtime a flag
+      # needs (libssp for mingw-w64's canaries).
+      add_compile_options(${flag})
+      add_link_options(${flag})
+    endif()
+  endforeach()
+  # Checked string functions need optimisation: not in Debug builds.
+  set(CMAKE_REQUIRED_FLAGS "-O2 -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2")
+  check_cxx_source_compiles("${probe}" sieb_fortify FAIL_REGEX "${abgelehnt}")
+  unset(CMAKE_REQUIRED_FLAGS)
+  if(sieb_fortify)
+    add_compile_options($<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE> $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>)
+  endif()
+  foreach(flag -Wl,-z,relro -Wl,-z,now)
+    string(MAKE_C_IDENTIFIER "sieb${flag}" ok)
+    check_linker_flag(CXX ${flag} ${ok})
+    if(${ok})
+      add_link_options(${flag})
+    endif()
+  endforeach()
+endif()

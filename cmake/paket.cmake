@@ -1,0 +1,53 @@
+# The Debian package: cpack -G DEB in the build tree.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME sieb)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "The sieb developers <sieb@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "list the primes up to a limit with the sieve of Eratosthenes")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+       "sieb is a small German-language console program. It asks for a limit,\n"
+       "reads one integer from standard input and prints every prime from 2\n"
+       "through that limit, at most 100000, on one comma-separated line.\n"
+       "\n"
+       "The primes are found with the sieve of Eratosthenes over a table of\n"
+       "flags: every product of two factors is struck out, and the numbers left\n"
+       "standing are listed. The limit may be written in decimal, in octal with\n"
+       "a leading 0 or in hexadecimal with 0x.")
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+# The package's architecture is the one sieb is built for, which in a cross
+# build is not the machine's own: Debian's name for the compiler's target
+# (aarch64-linux-gnu is arm64). Where it cannot be told, cpack stops.
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpmachine OUTPUT_VARIABLE ziel OUTPUT_STRIP_TRAILING_WHITESPACE
+                ERROR_QUIET)
+find_program(SIEB_DPKG_ARCHITECTURE dpkg-architecture)
+set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE "")
+if(ziel AND SIEB_DPKG_ARCHITECTURE)
+  execute_process(COMMAND ${SIEB_DPKG_ARCHITECTURE} -t ${ziel} -qDEB_HOST_ARCH
+                  OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+endif()
+set(CPACK_SIEB_ZIEL "${ziel}")
+
+# A dynamically linked cross build needs the target's libraries in Depends,
+# and dpkg-shlibdeps knows only the libraries installed for this machine's
+# architecture. The cross toolchain's libraries belong to packages named
+# after the target (libc6-s390x-cross); their shlibs files give the
+# dependencies, under the names of the target's own packages (libc6).
+if(CMAKE_CROSSCOMPILING AND NOT SIEB_STATISCH)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+  set(CPACK_SIEB_FREMDE_BIBLIOTHEKEN ON)
+  set(CPACK_SIEB_OBJDUMP ${CMAKE_OBJDUMP})
+  set(CPACK_SIEB_BIBLIOTHEKEN ${CMAKE_FIND_ROOT_PATH})
+endif()
+set(CPACK_SIEB_PROGRAMM ${CMAKE_CURRENT_BINARY_DIR}/sieb${CMAKE_EXECUTABLE_SUFFIX})
+
+# Reproducible: the files' times are the date of the newest changelog entry
+# unless SOURCE_DATE_EPOCH is set, as dpkg-buildpackage does it.
+set(CPACK_SIEB_CHANGELOG ${CMAKE_CURRENT_SOURCE_DIR}/packaging/changelog)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/packaging/cpack.cmake)
+include(CPack)

@@ -1,0 +1,48 @@
+# How sieb is linked. Statically, the program starts without loading and
+# relocating the C++ library: that is most of a run's time. static-pie keeps
+# address randomisation; dropping the library's unused sections keeps fewer
+# pages to map. Each flag is used only where the toolchain takes it (Apple's
+# linker takes neither, and macOS links dynamically; Debian's s390x cross
+# toolchain has no static-pie, so that build links dynamically too); the
+# sanitizers cannot take them. With mingw-w64, -static leaves sieb.exe
+# needing only the DLLs that every Windows has.
+#
+# SIEB_STATISCH tells the rest of the build (the package) whether sieb came
+# out statically linked.
+include(CheckLinkerFlag)
+option(SIEB_STATIC "Link sieb statically where the toolchain can" ON)
+set(SIEB_STATISCH OFF)
+if(SIEB_STATIC AND NOT (SIEB_SANITIZE OR SIEB_FUZZ) AND NOT MSVC)
+  if(WIN32)
+    check_linker_flag(CXX -static sieb_static)
+  else()
+    check_linker_flag(CXX -static-pie sieb_static_pie)
+  endif()
+  check_linker_flag(CXX -Wl,--gc-sections sieb_gc_sections)
+  if(sieb_static)
+    target_link_options(sieb PRIVATE -static)
+    set(SIEB_STATISCH ON)
+  elseif(sieb_static_pie)
+    set_target_properties(sieb siebkern PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    target_link_options(sieb PRIVATE -static-pie)
+    set(SIEB_STATISCH ON)
+  endif()
+  if(sieb_gc_sections)
+    target_link_options(sieb PRIVATE -Wl,--gc-sections)
+  endif()
+  # Where lld is installed, it places the functions a run executes side by
+  # side (cmake/startreihenfolge.txt, made by cmake/startreihenfolge.sh):
+  # fewer pages to fault in at the start, about 5 % less time and half the
+  # peak memory. Code and read-only data stay on separate pages, as with
+  # GNU ld.
+  option(SIEB_LLD "Link sieb with lld and its start order where lld is installed" ON)
+  if(SIEB_LLD AND sieb_static_pie)
+    check_linker_flag(CXX -fuse-ld=lld sieb_lld)
+    if(sieb_lld)
+      set(reihenfolge ${CMAKE_CURRENT_LIST_DIR}/startreihenfolge.txt)
+      target_link_options(sieb PRIVATE -fuse-ld=lld -Wl,-z,separate-code -Wl,--symbol-ordering-file=${reihenfolge}
+                          -Wl,--no-warn-symbol-ordering)
+      set_property(TARGET sieb APPEND PROPERTY LINK_DEPENDS ${reihenfolge})
+    endif()
+  endif()
+endif()

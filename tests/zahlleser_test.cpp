@@ -1,0 +1,111 @@
+// The reading of an integer with sieb's facet against libstdc++'s num_get,
+// which takes characters as the C++ standard says: the same value, the same
+// stream state and the same characters left unread, for every short input.
+#include <chrono>
+#include <climits>
+#include <cstdio>
+#include <istream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "eingaben.h"
+#include "modell.h"
+#include "sieb.h"
+
+namespace {
+
+// One stream reading with sieb's facet, one with the library's own num_get.
+struct Leser {
+    Eingabe puffer {"", 0};
+    std::istream strom {&puffer};
+    explicit Leser(const std::locale& ort) { strom.imbue(ort); }
+
+    // Reads a T from s with the base field b; gives the value, the state and
+    // how many characters were consumed, as one text for the comparison.
+    template<class T> std::string lies(const std::string& s, std::ios_base::fmtflags b)
+    {
+        puffer.neu(s.data(), s.size());
+        strom.clear();
+        strom.setf(b, std::ios_base::basefield);
+        T v = 42; // stays when only white space comes
+        strom >> v;
+        return std::to_string(v) + " state " + std::to_string(strom.rdstate()) + " read " +
+            std::to_string(puffer.gelesen());
+    }
+};
+
+Zahlleser zahlleser(1);
+
+class ZahlleserWieLibstdcxx : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+#ifndef __GLIBCXX__
+        GTEST_SKIP()
+            << "the reference is libstdc++'s num_get; this C++ library's may take characters differently";
+#endif
+    }
+    Leser facette {std::locale(std::locale::classic(), &zahlleser)};
+    Leser bibliothek {std::locale::classic()};
+
+    // Compares every input up to length n over a with the base field b and
+    // reports how long it took.
+    void alle(const std::string& a, std::size_t n, std::ios_base::fmtflags b)
+    {
+        const auto anfang = std::chrono::steady_clock::now();
+        long anzahl = 0;
+        long unterschiede = 0;
+        jedeEingabe(a, n, [&](const std::string& s) {
+            ++anzahl;
+            const std::string soll = bibliothek.lies<int>(s, b);
+            const std::string ist = facette.lies<int>(s, b);
+            if (ist != soll && ++unterschiede <= 10)
+                ADD_FAILURE() << "input \"" << s << "\": libstdc++ " << soll << ", facet " << ist;
+        });
+        const std::chrono::duration<double> dauer = std::chrono::steady_clock::now() - anfang;
+        std::printf(
+            "%ld inputs up to length %zu over %zu characters: %.2f s\n", anzahl, n, a.size(), dauer.count());
+        EXPECT_EQ(unterschiede, 0);
+    }
+};
+
+} // namespace
+
+TEST_F(ZahlleserWieLibstdcxx, JedeEingabeBisLaengeVierUeberDasGanzeAlphabet)
+{
+    alle(ganzesAlphabet, 4, std::ios_base::fmtflags());
+}
+
+TEST_F(ZahlleserWieLibstdcxx, JedeEingabeBisLaengeSechsUeberPraefixUndBasis)
+{
+    alle(praefixAlphabet, 6, std::ios_base::fmtflags());
+}
+
+TEST_F(ZahlleserWieLibstdcxx, MitVorgegebenerBasis)
+{
+    for (std::ios_base::fmtflags b : {std::ios_base::dec, std::ios_base::oct, std::ios_base::hex}) {
+        SCOPED_TRACE(b);
+        alle(ganzesAlphabet, 3, b);
+    }
+}
+
+TEST_F(ZahlleserWieLibstdcxx, AnDenGrenzenVonIntUndLong)
+{
+    const std::string groesstes = std::to_string(LONG_MAX);
+    const std::string kleinstes = std::to_string(LONG_MIN);
+    for (const std::string& s : {std::string("2147483647"), std::string("2147483648"),
+             std::string("-2147483648"), std::string("-2147483649"), groesstes, kleinstes, groesstes + "0",
+             kleinstes + "0", std::string("18446744073709551615"), std::string("18446744073709551616"),
+             std::string("0x7fffffffffffffff"), std::string("0x8000000000000000"),
+             std::string("-0x8000000000000000"), std::string("-0x8000000000000001"),
+             std::string("01777777777777777777777"), std::string("0x") + std::string(40, 'f') + "g",
+             std::string(40, '9') + "x"}) {
+        for (std::ios_base::fmtflags b :
+            {std::ios_base::fmtflags(), std::ios_base::dec, std::ios_base::hex}) {
+            SCOPED_TRACE(s);
+            EXPECT_EQ(facette.lies<long>(s, b), bibliothek.lies<long>(s, b));
+            EXPECT_EQ(facette.lies<int>(s, b), bibliothek.lies<int>(s, b));
+        }
+    }
+}
