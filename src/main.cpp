@@ -13,13 +13,14 @@ int main()
     const Gelesen gelesen = eingabe(p); // cin is tied to cout: the prompt shows before the read waits
     prim(p);
 
-    // Messages come after the list, so that they are the last thing on the screen.
+    // Messages come after the list, so that they are the last thing on the
+    // screen; each line fits a screen of 80 columns.
     const bool geschrieben = static_cast<bool>(std::cout.flush());
     if (gelesen == Gelesen::keineZahl) {
         std::cerr << "Fehler: keine gueltige Zahl eingegeben.\n";
     } else if (gelesen == Gelesen::zuGross) {
-        std::cerr << "Fehler: Die Zahl ist groesser als " << max << "; ausgegeben wurden die Primzahlen bis "
-                  << max << ".\n";
+        std::cerr << "Fehler: Die Zahl ist groesser als " << max << ".\n"
+                  << "Ausgegeben wurden die Primzahlen bis " << max << ".\n";
     }
     if (!geschrieben) {
         std::cerr << "Fehler: Die Ausgabe konnte nicht geschrieben werden.\n";

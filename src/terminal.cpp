@@ -3,7 +3,9 @@
 #include "sieb.h"
 
 #ifdef _WIN32
+#ifndef NOMINMAX // libstdc++ of mingw-w64 defines it already
 #define NOMINMAX // windows.h would otherwise define max as a macro
+#endif
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 

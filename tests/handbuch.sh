@@ -1,6 +1,7 @@
 #!/bin/bash
-# The manual page $1 renders without a warning, with German section names
-# and the project's version $2 in its footer.
+# The manual page $1 renders without a warning, no line wider than 80
+# columns, with German section names and the project's version $2 in its
+# footer.
 if ! command -v man >/dev/null; then
     echo "SKIP: man is not installed (Debian: apt-get install man-db)"
     exit 77
@@ -14,6 +15,8 @@ if [ -n "$warnungen" ]; then
 fi
 seite=$(man -l "$1" 2>/dev/null | sed 's/.\x08//g')
 fehler=0
+breit=$(grep -E '^.{81,}' <<<"$seite")
+[ -z "$breit" ] || { echo "FAIL: lines wider than 80 columns:"; echo "$breit"; fehler=1; }
 for abschnitt in BEZEICHNUNG ÜBERSICHT BESCHREIBUNG RÜCKGABEWERT BEISPIELE HINWEISE "SIEHE AUCH"; do
     grep -qx "$abschnitt" <<<"$seite" || { echo "FAIL: no section $abschnitt"; fehler=1; }
 done

@@ -62,8 +62,8 @@ const std::string kopf = "Sieb des Erastosthenes, Primzahlen ausgeben.\n"
                          "Bitte Zahl eingeben, bis zu der die Primzahlen ausgegeben werden sollen:\n"
                          "(max 100000):";
 const std::string keineZahl = "Fehler: keine gueltige Zahl eingegeben.\n";
-const std::string zuGross =
-    "Fehler: Die Zahl ist groesser als 100000; ausgegeben wurden die Primzahlen bis 100000.\n";
+const std::string zuGross = "Fehler: Die Zahl ist groesser als 100000.\n"
+                            "Ausgegeben wurden die Primzahlen bis 100000.\n";
 const std::string nichtGeschrieben = "Fehler: Die Ausgabe konnte nicht geschrieben werden.\n";
 
 struct Lauf {

@@ -91,21 +91,25 @@ grep -qxF -- "$prompt$(liste 1000)" <<<"$rows" || fail "long list not shown whol
 letzte=$(t capture-pane -p | grep -v '^$' | grep -v 'Pane is dead' | tail -1)
 [[ $letzte == *,997 ]] || fail "last row of the long list: '$letzte'"
 
-# Messages come last: after a number above the largest limit the screen
-# ends with the message, not with the list; with no input at all the
+# Messages come last, each line whole on a row of its own, at 80 columns
+# and at 45: after a number above the largest limit the screen ends with
+# the message's two lines, not with the list; with no input at all the
 # message stands on its own row under the prompt. A shell keeps the pane
 # open a moment after sieb: tmux drops what it has not yet read from the
 # terminal when the pane's own process ends.
-zu_gross="Fehler: Die Zahl ist groesser als 100000; ausgegeben wurden die Primzahlen bis 100000."
-starte 80 "sh -c '$sieb; sleep 0.3'"
-warte_auf "$prompt" && t send-keys 999999999999 Enter
-warte_auf_ende
-letzte=$(t capture-pane -p -J | grep -v '^$' | grep -v 'Pane is dead' | tail -1)
-[ "$letzte" = "$zu_gross" ] || fail "last row after a too large number: '$letzte'"
-starte 80 "sh -c '$sieb </dev/null'"
-warte_auf_ende
-rows=$(t capture-pane -p -J -S - | sed -n '3,4p')
-[ "$rows" = "$prompt"$'\n'"Fehler: keine gueltige Zahl eingegeben." ] || fail "no input: rows 3 and 4: $rows"
+zu_gross="Fehler: Die Zahl ist groesser als 100000."$'\n'"Ausgegeben wurden die Primzahlen bis 100000."
+keine_zahl="Fehler: keine gueltige Zahl eingegeben."
+# The last $1 rows with text on the screen, as the terminal wrapped them.
+letzte_zeilen() { t capture-pane -p | grep -v '^$' | grep -v 'Pane is dead' | tail -"$1"; }
+for w in 80 45; do
+    starte $w "sh -c '$sieb; sleep 0.3'"
+    warte_auf "$prompt" && t send-keys 999999999999 Enter
+    warte_auf_ende
+    [ "$(letzte_zeilen 2)" = "$zu_gross" ] || fail "width $w: last rows after a too large number: $(letzte_zeilen 3)"
+    starte $w "sh -c '$sieb </dev/null; sleep 0.3'"
+    warte_auf_ende
+    [ "$(letzte_zeilen 2)" = "$prompt"$'\n'"$keine_zahl" ] || fail "width $w: last rows with no input: $(letzte_zeilen 3)"
+done
 
 [ $fehler = 0 ] && echo "tmux: all screens as expected"
 exit $fehler
