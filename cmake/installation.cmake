@@ -1,7 +1,7 @@
-# Installation: the program, its manual page, and the copyright and
+# Installation. On Unix: the program, its manual page, and the copyright and
 # changelog that a Debian package carries. The manual page and the changelog
 # are compressed, as Debian wants them; gzip -n leaves out name and time, so
-# the bytes follow from the text alone.
+# the bytes follow from the text alone. On Windows: see below.
 include(GNUInstallDirs)
 file(STRINGS packaging/changelog changelog_kopf LIMIT_COUNT 1)
 if(NOT changelog_kopf MATCHES "^sieb \\(${PROJECT_VERSION}\\) ")
@@ -9,16 +9,50 @@ if(NOT changelog_kopf MATCHES "^sieb \\(${PROJECT_VERSION}\\) ")
 endif()
 # The manual page takes its version from the project.
 configure_file(man/sieb.1.in man/sieb.1 @ONLY)
-install(TARGETS sieb RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# A stripped install (cmake --install --strip, and the package) also drops
+
+# A stripped install (cmake --install --strip, and the packages) also drops
 # the compilers' .comment notes, as Debian's own strip step does.
+set(bin ${CMAKE_INSTALL_BINDIR})
+if(WIN32)
+  set(bin .)
+endif()
+install(TARGETS sieb RUNTIME DESTINATION ${bin})
 if(CMAKE_OBJCOPY)
   install(CODE "if(CMAKE_INSTALL_DO_STRIP)
     execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
-                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/sieb${CMAKE_EXECUTABLE_SUFFIX}\"
+                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${bin}/sieb${CMAKE_EXECUTABLE_SUFFIX}\"
                     COMMAND_ERROR_IS_FATAL ANY)
   endif()")
 endif()
+
+if(WIN32)
+  # Windows: one folder with the program, the README, the licence and the
+  # notices of the runtime linked into sieb.exe. Those of mingw-w64 are
+  # copied from Debian's mingw-w64-x86-64-dev when the folder is made.
+  install(FILES README.md DESTINATION .)
+  install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
+  set(laufzeit ${CMAKE_CURRENT_SOURCE_DIR}/packaging/laufzeit-windows.txt)
+  set(mingw /usr/share/doc/mingw-w64-x86-64-dev/copyright)
+  install(CODE "if(NOT EXISTS \"${mingw}\")
+    message(FATAL_ERROR \"${mingw} not found: the notices of the mingw-w64 runtime in sieb.exe come from it (Debian: mingw-w64-x86-64-dev)\")
+  endif()
+  file(READ \"${laufzeit}\" kopf)
+  file(READ \"${mingw}\" mingw)
+  file(WRITE \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/RUNTIME-NOTICES.txt\" \"\${kopf}\${mingw}\")")
+  return()
+endif()
+
+# The copyright file names, for a statically linked sieb, the libraries
+# linked into it.
+file(READ packaging/copyright copyright)
+if(SIEB_STATISCH)
+  file(READ packaging/copyright-statisch statisch)
+  string(APPEND copyright "${statisch}")
+endif()
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/copyright.neu "${copyright}")
+configure_file(${CMAKE_CURRENT_BINARY_DIR}/copyright.neu copyright COPYONLY) # rewritten only when it changes
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS packaging/copyright packaging/copyright-statisch)
+
 find_program(SIEB_GZIP gzip)
 if(SIEB_GZIP)
   foreach(datei ${CMAKE_CURRENT_BINARY_DIR}/man/sieb.1 ${CMAKE_CURRENT_SOURCE_DIR}/packaging/changelog)
@@ -31,8 +65,15 @@ if(SIEB_GZIP)
   endforeach()
   add_custom_target(komprimieren ALL DEPENDS ${komprimiert})
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/sieb.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-  install(FILES packaging/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
-  install(FILES packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME sieb)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
+          DESTINATION ${CMAKE_INSTALL_DOCDIR})
 else()
   message(STATUS "gzip not found: the manual page and the changelog are not installed")
+endif()
+
+# Only the Debian package takes the lintian override (see packaging/cpack.cmake):
+# a static-pie is an ELF shared object, which lintian takes for a library.
+if(SIEB_STATISCH)
+  install(FILES packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME sieb
+          COMPONENT lintian EXCLUDE_FROM_ALL)
 endif()

@@ -1,9 +1,25 @@
-# The Debian package: cpack -G DEB in the build tree.
-set(CPACK_GENERATOR DEB)
+# The packages, made by cpack in the build tree: on Windows a zip of the
+# installed folder (cpack -G ZIP), elsewhere the Debian package
+# (cpack -G DEB). packaging/cpack.cmake finishes them when cpack runs.
 set(CPACK_PACKAGE_NAME sieb)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "The sieb developers <sieb@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "list the primes up to a limit with the sieve of Eratosthenes")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_SIEB_PROGRAMM ${CMAKE_CURRENT_BINARY_DIR}/sieb${CMAKE_EXECUTABLE_SUFFIX})
+set(CPACK_SIEB_BUILD ${CMAKE_CURRENT_BINARY_DIR})
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/packaging/cpack.cmake)
+set(CPACK_SIEB_CHANGELOG ${CMAKE_CURRENT_SOURCE_DIR}/packaging/changelog)
+
+if(WIN32)
+  # sieb-<version>-win64.zip, its files at the top.
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+  include(CPack)
+  return()
+endif()
+
+set(CPACK_GENERATOR DEB)
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
        "sieb is a small German-language console program. It asks for a limit,\n"
        "reads one integer from standard input and prints every prime from 2\n"
@@ -18,7 +34,6 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
 
 # The package's architecture is the one sieb is built for, which in a cross
 # build is not the machine's own: Debian's name for the compiler's target
@@ -33,6 +48,15 @@ if(ziel AND SIEB_DPKG_ARCHITECTURE)
 endif()
 set(CPACK_SIEB_ZIEL "${ziel}")
 
+# Linked statically, the package carries the C library in its binary: its
+# control file names the library's source in Built-Using, which CPack
+# cannot write itself, so packaging/built-using.cmake adds it to the built
+# package (from the libc.a this compiler links).
+if(SIEB_STATISCH)
+  set(CPACK_SIEB_CXX ${CMAKE_CXX_COMPILER})
+  set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/packaging/built-using.cmake)
+endif()
+
 # A dynamically linked cross build needs the target's libraries in Depends,
 # and dpkg-shlibdeps knows only the libraries installed for this machine's
 # architecture. The cross toolchain's libraries belong to packages named
@@ -44,10 +68,4 @@ if(CMAKE_CROSSCOMPILING AND NOT SIEB_STATISCH)
   set(CPACK_SIEB_OBJDUMP ${CMAKE_OBJDUMP})
   set(CPACK_SIEB_BIBLIOTHEKEN ${CMAKE_FIND_ROOT_PATH})
 endif()
-set(CPACK_SIEB_PROGRAMM ${CMAKE_CURRENT_BINARY_DIR}/sieb${CMAKE_EXECUTABLE_SUFFIX})
-
-# Reproducible: the files' times are the date of the newest changelog entry
-# unless SOURCE_DATE_EPOCH is set, as dpkg-buildpackage does it.
-set(CPACK_SIEB_CHANGELOG ${CMAKE_CURRENT_SOURCE_DIR}/packaging/changelog)
-set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/packaging/cpack.cmake)
 include(CPack)

@@ -1,7 +1,8 @@
-# Read by cpack: SOURCE_DATE_EPOCH, when not set, becomes the date of the
-# newest entry of the changelog, so that every build of one version gives
-# the same package.
-if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+# Read by cpack for each generator. The Debian package is reproducible:
+# SOURCE_DATE_EPOCH, when not set, becomes the date of the newest entry of
+# the changelog, as dpkg-buildpackage does it, so that every build of one
+# version gives the same package.
+if(CPACK_GENERATOR STREQUAL "DEB" AND NOT DEFINED ENV{SOURCE_DATE_EPOCH})
   file(STRINGS "${CPACK_SIEB_CHANGELOG}" trailer REGEX "^ -- ")
   list(GET trailer 0 trailer)
   string(REGEX REPLACE "^ -- .*>  " "" datum "${trailer}")
@@ -11,6 +12,9 @@ if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
 endif()
 
 if(CPACK_GENERATOR STREQUAL "DEB")
+  # Everything a plain install writes, and the lintian override, which only
+  # the package carries.
+  set(CPACK_INSTALL_CMAKE_PROJECTS "${CPACK_SIEB_BUILD};sieb;ALL;/;${CPACK_SIEB_BUILD};sieb;lintian;/")
   # The architecture of the package is the one sieb was built for (see
   # cmake/paket.cmake); without it, cpack would name this machine's.
   if(NOT CPACK_DEBIAN_PACKAGE_ARCHITECTURE)
