@@ -8,3 +8,8 @@ if(SIEB_SANITIZE OR SIEB_FUZZ)
   add_compile_options(${sanitizers})
   add_link_options(${sanitizers})
 endif()
+if(SIEB_FUZZ)
+  # Coverage guides the fuzzer through the reading of the limit; on the
+  # sieve's loops it would only slow every run down.
+  set_source_files_properties(src/eingabe.cpp PROPERTIES COMPILE_OPTIONS -fsanitize=fuzzer-no-link)
+endif()
