@@ -4,7 +4,9 @@
 #ifndef EINGABEN_H
 #define EINGABEN_H
 
+#include <chrono>
 #include <cstddef>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,27 @@ template<class F> void jedeEingabe(const std::string& a, std::size_t n, F f)
             s[k - 1] = a[stelle[k - 1]];
         }
     }
+}
+
+// Checks every input up to length n over a with pruefe, which says what
+// differs for one input ("" when nothing does). Prints the first ten
+// differences, and how many inputs there were and how long they took;
+// returns the number of differences.
+template<class F> long pruefeJede(const std::string& a, std::size_t n, F pruefe)
+{
+    const auto anfang = std::chrono::steady_clock::now();
+    long anzahl = 0;
+    long unterschiede = 0;
+    jedeEingabe(a, n, [&](const std::string& s) {
+        ++anzahl;
+        const std::string unterschied = pruefe(s);
+        if (!unterschied.empty() && ++unterschiede <= 10)
+            std::printf("FAIL: input \"%s\": %s\n", s.c_str(), unterschied.c_str());
+    });
+    const std::chrono::duration<double> dauer = std::chrono::steady_clock::now() - anfang;
+    std::printf(
+        "%ld inputs up to length %zu over %zu characters: %.2f s\n", anzahl, n, a.size(), dauer.count());
+    return unterschiede;
 }
 
 #endif

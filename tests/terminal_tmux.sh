@@ -41,6 +41,8 @@ starte() {
 . "$(dirname "$0")/terminal_liste.sh"
 # Row $1 (from 1) of the pane with its history, wrapped rows not joined.
 zeile() { t capture-pane -p -S - | sed -n "$1p"; }
+# The last $1 rows with text on the screen, as the terminal wrapped them.
+letzte_zeilen() { t capture-pane -p | grep -v '^$' | grep -v 'Pane is dead' | tail -"$1"; }
 
 kopf1="Sieb des Erastosthenes, Primzahlen ausgeben."
 kopf2="Bitte Zahl eingeben, bis zu der die Primzahlen ausgegeben werden sollen:"
@@ -88,7 +90,7 @@ starte 80 "sh -c 'echo 1000 | $sieb'"
 warte_auf_ende
 rows=$(t capture-pane -p -J -S -)
 grep -qxF -- "$prompt$(liste 1000)" <<<"$rows" || fail "long list not shown whole: $rows"
-letzte=$(t capture-pane -p | grep -v '^$' | grep -v 'Pane is dead' | tail -1)
+letzte=$(letzte_zeilen 1)
 [[ $letzte == *,997 ]] || fail "last row of the long list: '$letzte'"
 
 # Messages come last, each line whole on a row of its own, at 80 columns
@@ -99,8 +101,6 @@ letzte=$(t capture-pane -p | grep -v '^$' | grep -v 'Pane is dead' | tail -1)
 # terminal when the pane's own process ends.
 zu_gross="Fehler: Die Zahl ist groesser als 100000."$'\n'"Ausgegeben wurden die Primzahlen bis 100000."
 keine_zahl="Fehler: keine gueltige Zahl eingegeben."
-# The last $1 rows with text on the screen, as the terminal wrapped them.
-letzte_zeilen() { t capture-pane -p | grep -v '^$' | grep -v 'Pane is dead' | tail -"$1"; }
 for w in 80 45; do
     starte $w "sh -c '$sieb; sleep 0.3'"
     warte_auf "$prompt" && t send-keys 999999999999 Enter

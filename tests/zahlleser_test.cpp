@@ -1,9 +1,7 @@
 // The reading of an integer with sieb's facet against libstdc++'s num_get,
 // which takes characters as the C++ standard says: the same value, the same
 // stream state and the same characters left unread, for every short input.
-#include <chrono>
 #include <climits>
-#include <cstdio>
 #include <istream>
 #include <string>
 
@@ -49,24 +47,16 @@ protected:
     Leser facette {std::locale(std::locale::classic(), &zahlleser)};
     Leser bibliothek {std::locale::classic()};
 
-    // Compares every input up to length n over a with the base field b and
-    // reports how long it took.
+    // Compares every input up to length n over a with the base field b.
     void alle(const std::string& a, std::size_t n, std::ios_base::fmtflags b)
     {
-        const auto anfang = std::chrono::steady_clock::now();
-        long anzahl = 0;
-        long unterschiede = 0;
-        jedeEingabe(a, n, [&](const std::string& s) {
-            ++anzahl;
-            const std::string soll = bibliothek.lies<int>(s, b);
-            const std::string ist = facette.lies<int>(s, b);
-            if (ist != soll && ++unterschiede <= 10)
-                ADD_FAILURE() << "input \"" << s << "\": libstdc++ " << soll << ", facet " << ist;
-        });
-        const std::chrono::duration<double> dauer = std::chrono::steady_clock::now() - anfang;
-        std::printf(
-            "%ld inputs up to length %zu over %zu characters: %.2f s\n", anzahl, n, a.size(), dauer.count());
-        EXPECT_EQ(unterschiede, 0);
+        EXPECT_EQ(pruefeJede(a, n,
+                      [&](const std::string& s) {
+                          const std::string soll = bibliothek.lies<int>(s, b);
+                          const std::string ist = facette.lies<int>(s, b);
+                          return ist == soll ? "" : "libstdc++ " + soll + ", facet " + ist;
+                      }),
+            0);
     }
 };
 
