@@ -4,16 +4,27 @@
 // the per-round ratios of the first program to each other.
 //
 //   vergleich ROUNDS INPUT NAME=PROGRAM[,ARG...] ...
+//
+// Three things move a program's time by as much as the changes it judges,
+// and are kept out: the order within a round (the first runs slower), so it
+// is drawn anew every round; the state of the program's file in the page
+// cache (a fresh copy runs faster), so every file is written out and
+// dropped from the cache before the first round; and where prim lies (its
+// address mod 64 moved the time by up to 2 %), which cannot be kept out, so
+// it is printed where the symbol can be read.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -63,6 +74,43 @@ double lauf(const Programm& p, const char* eingabe)
     return ende - start;
 }
 
+// Writes the file at `pfad` out and drops it from the page cache, so that
+// every program starts from the same state.
+void ausDemCache(const std::string& pfad)
+{
+    const int fd = open(pfad.c_str(), O_RDONLY);
+    if (fd < 0) {
+        std::fprintf(stderr, "vergleich: cannot open %s\n", pfad.c_str());
+        std::exit(1);
+    }
+    fsync(fd);
+    posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    close(fd);
+}
+
+// The addresses of prim's functions in `pfad` mod 64, as nm gives them,
+// or "-" where it has none (a stripped program, or another one).
+std::string primAdresse(const std::string& pfad)
+{
+    std::string was;
+    const std::string befehl = "nm --defined-only '" + pfad + "' 2>/dev/null";
+    if (FILE* nm = popen(befehl.c_str(), "r")) {
+        char zeile[512];
+        unsigned long adresse = 0;
+        char art = 0;
+        char name[400];
+        while (std::fgets(zeile, sizeof zeile, nm) != nullptr)
+            if (std::sscanf(zeile, "%lx %c %399s", &adresse, &art, name) == 3 &&
+                (std::string(name) == "_Z4primi" || std::string(name) == "_Z4primib")) {
+                char rest[8];
+                std::snprintf(rest, sizeof rest, "0x%02lx", adresse % 64);
+                was += (was.empty() ? "" : ", ") + std::string(name) + " " + rest;
+            }
+        pclose(nm);
+    }
+    return was.empty() ? "-" : was;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -73,6 +121,10 @@ int main(int argc, char** argv)
         return 2;
     }
     const int runden = std::atoi(argv[1]);
+    if (runden < 1) {
+        std::fprintf(stderr, "vergleich: ROUNDS must be at least 1, not %s\n", argv[1]);
+        return 2;
+    }
     const char* eingabe = argv[2];
     std::vector<Programm> ps;
     for (int k = 3; k < argc; ++k) {
@@ -89,14 +141,25 @@ int main(int argc, char** argv)
         }
         ps.push_back(p);
     }
+    for (const Programm& p : ps)
+        ausDemCache(p.argv[0]);
+    std::vector<std::size_t> reihe(ps.size()); // the order of one round
+    std::iota(reihe.begin(), reihe.end(), 0);
+    std::mt19937 zufall(std::random_device {}());
     for (int r = 0; r < 20; ++r) // warm-up
         for (const Programm& p : ps)
             lauf(p, eingabe);
-    for (int r = 0; r < runden; ++r)
-        for (Programm& p : ps)
-            p.zeiten.push_back(lauf(p, eingabe));
+    for (Programm& p : ps)
+        p.zeiten.resize(static_cast<std::size_t>(runden));
+    for (std::size_t r = 0; r < static_cast<std::size_t>(runden); ++r) {
+        std::shuffle(reihe.begin(), reihe.end(), zufall);
+        for (std::size_t k : reihe)
+            ps[k].zeiten[r] = lauf(ps[k], eingabe);
+    }
 
-    std::printf("%d rounds, alternating, input %s\n", runden, eingabe);
+    std::printf("%d rounds, in a new random order each, input %s\n", runden, eingabe);
+    for (const Programm& p : ps)
+        std::printf("%-12s prim mod 64: %s\n", p.name.c_str(), primAdresse(p.argv[0]).c_str());
     std::printf("%-12s %12s %22s\n", "program", "median (us)", (ps[0].name + " / program, median").c_str());
     for (const Programm& p : ps) {
         std::vector<double> q;

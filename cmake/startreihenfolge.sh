@@ -13,5 +13,11 @@ printf '100000\n' | valgrind --tool=callgrind --demangle=no --callgrind-out-file
 # callgrind names each function once, as "fn=(N) name" or "cfn=(N) name";
 # a recursive call gets "'2" and up after the name, and unnamed code an address.
 # What counts is that they lie together; sorted, the list is the same each time.
-sed -nE "s/^c?fn=\([0-9]+\) ([^ ']+)('[0-9]+)?\$/\1/p" "$aus" | grep -v '^0x' | LC_ALL=C sort -u >cmake/startreihenfolge.txt
-echo "cmake/startreihenfolge.txt: $(wc -l <cmake/startreihenfolge.txt) functions"
+{
+    echo "# The functions one run of sieb executes, for lld to place side by side"
+    echo "# (--symbol-ordering-file). Made by cmake/startreihenfolge.sh from a run"
+    echo "# under callgrind, sorted; not edited by hand. lld skips lines that begin"
+    echo "# with #; a name followed by a comment would be no name at all."
+    sed -nE "s/^c?fn=\([0-9]+\) ([^ ']+)('[0-9]+)?\$/\1/p" "$aus" | grep -v '^0x' | LC_ALL=C sort -u
+} >cmake/startreihenfolge.txt
+echo "cmake/startreihenfolge.txt: $(grep -vc '^#' cmake/startreihenfolge.txt) functions"

@@ -36,6 +36,12 @@ protected:
 // Writes the primes from 2 through p (at most max) on one line to cout.
 void prim(int p);
 
+// prim with the way its list reads the table given: 64 entries at a time
+// from their bytes (`bytes`, which needs a true stored as the byte 1 and a
+// false as 0; prim checks that and takes it where it holds) or one bool at a
+// time. Both write the same line.
+void prim(int p, bool bytes);
+
 // Whether standard output is a terminal (a console on Windows).
 bool ausgabeIstTerminal();
 

@@ -49,9 +49,10 @@ protected:
     }
 };
 
-// Runs prim(p) with cout collected and file descriptor 1 pointing at `ziel`,
-// which decides whether prim sees a terminal.
-std::string liste(int p, int ziel, long* neu = nullptr)
+// Runs routine(p) (prim, unless another is given) with cout collected and
+// file descriptor 1 pointing at `ziel`, which decides whether it sees a
+// terminal.
+std::string liste(int p, int ziel, long* neu = nullptr, void (*routine)(int) = prim)
 {
     std::cout.flush();
     const int alt = dup(STDOUT_FILENO);
@@ -59,7 +60,7 @@ std::string liste(int p, int ziel, long* neu = nullptr)
     Sammler s;
     std::streambuf* vorher = std::cout.rdbuf(&s);
     const long vor = aufrufeVonNew;
-    prim(p);
+    routine(p);
     if (neu != nullptr)
         *neu = aufrufeVonNew - vor;
     std::cout.rdbuf(vorher);
@@ -68,6 +69,11 @@ std::string liste(int p, int ziel, long* neu = nullptr)
     return s.text;
 }
 
+// prim with the table read 64 entries at a time from its bytes, or one bool
+// at a time, whatever prim itself would take here.
+void ausBytes(int p) { prim(p, true); }
+void jeBool(int p) { prim(p, false); }
+
 const int limits[] = {-2147483647 - 1, -5, 0, 1, 2, 3, 4, 10, 17, 30, 97, 100, 99991, max};
 
 // prim's output with file descriptor 1 on /dev/null: not a terminal.
@@ -75,7 +81,10 @@ class Prim : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_GE(datei, 0); }
     void TearDown() override { close(datei); }
-    std::string liste(int p, long* neu = nullptr) const { return ::liste(p, datei, neu); }
+    std::string liste(int p, long* neu = nullptr, void (*routine)(int) = prim) const
+    {
+        return ::liste(p, datei, neu, routine);
+    }
     const int datei = open("/dev/null", O_WRONLY);
 };
 
@@ -89,16 +98,45 @@ TEST_F(Prim, ListetJedePrimzahlBisZurGrenzeMitKommaUndSchluss)
     }
 }
 
-// Every limit through 2000. The strike changes loops where p/i drops below
-// 9, and for small limits those last loops strike products that no other
-// pair of factors does (49 is only 7*7).
-TEST_F(Prim, JedeGrenzeBis2000)
+// Every limit through max, byte for byte. The strike changes loops where
+// p/i drops below 9, and for small limits those last loops strike products
+// that no other pair of factors does (49 is only 7*7); the list reads blocks
+// of 64 entries and then the rest one by one, and writes its text into the
+// table behind its reading, which holds only while the primes through p
+// with their commas take at most p + 1 bytes.
+TEST_F(Prim, JedeGrenzeBisMax)
+{
+#ifdef SIEB_SANITIZED
+    const int jede = 7; // the sanitizers slow every call: all through 2000, then a sample
+#else
+    const int jede = 1;
+#endif
+    std::string soll;
+    for (int p = 0; p <= max; ++p) {
+        if (istPrim(p))
+            soll += std::to_string(p) + ",";
+        ASSERT_LE(soll.size(), static_cast<std::size_t>(p) + 1)
+            << "the list text overtakes the table at " << p;
+        if (p <= 2000 || p % jede == 0 || p == max) {
+            ASSERT_EQ(liste(p), soll + "\b \n") << "limit " << p;
+        }
+    }
+}
+
+// The table read one bool at a time, as where a true is not stored as the
+// byte 1, gives the same line as from its bytes.
+TEST_F(Prim, JedeArtDieTabelleZuLesenGibtDieselbeZeile)
 {
     std::string soll;
     for (int p = 0; p <= 2000; ++p) {
         if (istPrim(p))
             soll += std::to_string(p) + ",";
-        ASSERT_EQ(liste(p), soll + "\b \n") << "limit " << p;
+        ASSERT_EQ(liste(p, nullptr, jeBool), soll + "\b \n") << "limit " << p;
+        ASSERT_EQ(liste(p, nullptr, ausBytes), soll + "\b \n") << "limit " << p;
+    }
+    for (int p : limits) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(liste(p, nullptr, jeBool), listenzeile(p));
     }
 }
 
