@@ -26,19 +26,22 @@ if(CMAKE_OBJCOPY)
 endif()
 
 if(WIN32)
-  # Windows: one folder with the program, the README, the licence and the
-  # notices of the runtime linked into sieb.exe. Those of mingw-w64 are
-  # copied from Debian's mingw-w64-x86-64-dev when the folder is made.
-  install(FILES README.md DESTINATION .)
-  install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
-  set(laufzeit ${CMAKE_CURRENT_SOURCE_DIR}/packaging/laufzeit-windows.txt)
-  set(mingw /usr/share/doc/mingw-w64-x86-64-dev/copyright)
-  install(CODE "if(NOT EXISTS \"${mingw}\")
-    message(FATAL_ERROR \"${mingw} not found: the notices of the mingw-w64 runtime in sieb.exe come from it (Debian: mingw-w64-x86-64-dev)\")
+  # Windows: one folder for Windows users: the program, a German LIESMICH.txt
+  # (UTF-8 with a byte order mark, which Notepad before Windows 10 1903
+  # needs), the licence, and the notices of the runtime linked into
+  # sieb.exe, every text with CR LF. Those of mingw-w64 are copied from
+  # Debian's mingw-w64-x86-64-dev when the folder is made.
+  configure_file(packaging/LIESMICH.txt.in LIESMICH.txt @ONLY NEWLINE_STYLE CRLF)
+  configure_file(LICENSE LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/LIESMICH.txt ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt DESTINATION .)
+  if(MINGW)
+    set(laufzeit ${CMAKE_CURRENT_SOURCE_DIR}/packaging)
+    install(CODE "execute_process(COMMAND \"${CMAKE_COMMAND}\" -DKOPF=${laufzeit}/laufzeit-windows.txt
+        -DAUSNAHME=${laufzeit}/gcc-runtime-library-exception-3.1.txt
+        -DMINGW=/usr/share/doc/mingw-w64-x86-64-dev/copyright
+        \"-DOUT=\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/RUNTIME-NOTICES.txt\"
+        -P ${laufzeit}/laufzeit-windows.cmake COMMAND_ERROR_IS_FATAL ANY)")
   endif()
-  file(READ \"${laufzeit}\" kopf)
-  file(READ \"${mingw}\" mingw)
-  file(WRITE \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/RUNTIME-NOTICES.txt\" \"\${kopf}\${mingw}\")")
   return()
 endif()
 

@@ -25,5 +25,6 @@ int main()
     if (!geschrieben) {
         std::cerr << "Fehler: Die Ausgabe konnte nicht geschrieben werden.\n";
     }
+    fensterHalten();
     return gelesen == Gelesen::zahl && geschrieben ? 0 : 1;
 }

@@ -45,4 +45,9 @@ void prim(int p, bool bytes);
 // Whether standard output is a terminal (a console on Windows).
 bool ausgabeIstTerminal();
 
+// On Windows, in a console window made for sieb alone, asks for Enter and
+// waits for it, so that the window does not close over the list; elsewhere
+// nothing.
+void fensterHalten();
+
 #endif

@@ -1,6 +1,9 @@
-// Whether standard output is a terminal: the one question sieb asks of the
-// platform, kept here so that the rest of the program is standard C++.
+// What sieb asks of the platform, kept here so that the rest of the program
+// is standard C++: whether standard output is a terminal, and on Windows
+// whether the console window is sieb's own.
 #include "sieb.h"
+
+#include <iostream>
 
 #ifdef _WIN32
 #ifndef NOMINMAX // libstdc++ of mingw-w64 defines it already
@@ -16,8 +19,40 @@ bool ausgabeIstTerminal()
     DWORD modus = 0;
     return GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &modus) != 0;
 }
+
+// A console window that Windows made for sieb alone (a double-click, start,
+// a shortcut) closes as soon as sieb ends, and the list with it. There sieb
+// waits for Enter first. Started from cmd or PowerShell, sieb shares the
+// console with them (two processes or more), and with input or output not
+// a console nothing waits either.
+void fensterHalten()
+{
+    DWORD modus = 0;
+    DWORD prozesse[2];
+    if (GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &modus) == 0 ||
+        GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &modus) == 0 ||
+        GetConsoleProcessList(prozesse, 2) != 1) {
+        return;
+    }
+    std::cerr << "Zum Schliessen des Fensters die Eingabetaste druecken.\n";
+    // The console itself, not cin: cin may have ended (Ctrl+Z), and what is
+    // left of the answer's line must not count as the Enter.
+    HANDLE konsole = CreateFileA("CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+        nullptr, OPEN_EXISTING, 0, nullptr);
+    if (konsole == INVALID_HANDLE_VALUE) {
+        return;
+    }
+    FlushConsoleInputBuffer(konsole);
+    SetConsoleMode(konsole, ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_PROCESSED_INPUT);
+    char zeile[256];
+    DWORD gelesen = 0;
+    ReadConsoleA(konsole, zeile, sizeof zeile, &gelesen, nullptr); // returns at Enter
+    CloseHandle(konsole);
+}
 #else
 #include <unistd.h>
 
 bool ausgabeIstTerminal() { return isatty(STDOUT_FILENO) != 0; }
+
+void fensterHalten() { }
 #endif

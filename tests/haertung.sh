@@ -4,8 +4,7 @@
 # indirect branch targets, and relocations bound and read-only before main.
 set -u
 b=$1
-fehler=0
-fail() { echo "FAIL: $*"; fehler=1; }
+. "$(dirname "$0")/gemeinsam.sh"
 prim=$(objdump -d --no-show-raw-insn -C "$b" | awk '/<prim\(int\)>:/,/^$/')
 [ -n "$prim" ] || { echo "FAIL: no prim(int) in $b"; exit 1; }
 grep -q 'endbr64' <<<"$prim" || fail "prim does not start with endbr64"
@@ -14,5 +13,4 @@ grep -q '%fs:0x28' <<<"$prim" && grep -q '__stack_chk_fail' <<<"$prim" || fail "
 readelf -d "$b" | grep -q 'BIND_NOW' || fail "no BIND_NOW"
 readelf -lW "$b" | grep -q 'GNU_RELRO' || fail "no GNU_RELRO segment"
 readelf -h "$b" | grep -q 'DYN' || fail "not position-independent"
-[ $fehler = 0 ] && echo "hardening: probes, canary, endbr64, BIND_NOW, GNU_RELRO, PIE"
-exit $fehler
+ende "hardening: probes, canary, endbr64, BIND_NOW, GNU_RELRO, PIE"

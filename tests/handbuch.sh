@@ -2,10 +2,6 @@
 # The manual page $1 renders without a warning, no line wider than 80
 # columns, with German section names and the project's version $2 in its
 # footer.
-if ! command -v man >/dev/null; then
-    echo "SKIP: man is not installed (Debian: apt-get install man-db)"
-    exit 77
-fi
 export LC_ALL=C.UTF-8 MANWIDTH=80
 warnungen=$(man --warnings -l "$1" 2>&1 >/dev/null)
 if [ -n "$warnungen" ]; then
@@ -14,12 +10,11 @@ if [ -n "$warnungen" ]; then
     exit 1
 fi
 seite=$(man -l "$1" 2>/dev/null | sed 's/.\x08//g')
-fehler=0
+. "$(dirname "$0")/gemeinsam.sh"
 breit=$(grep -E '^.{81,}' <<<"$seite")
-[ -z "$breit" ] || { echo "FAIL: lines wider than 80 columns:"; echo "$breit"; fehler=1; }
-for abschnitt in BEZEICHNUNG ÜBERSICHT BESCHREIBUNG RÜCKGABEWERT BEISPIELE HINWEISE "SIEHE AUCH"; do
-    grep -qx "$abschnitt" <<<"$seite" || { echo "FAIL: no section $abschnitt"; fehler=1; }
+[ -z "$breit" ] || fail "lines wider than 80 columns:"$'\n'"$breit"
+for abschnitt in BEZEICHNUNG ÜBERSICHT BESCHREIBUNG EXIT-STATUS BEISPIELE HINWEISE "SIEHE AUCH"; do
+    grep -qx "$abschnitt" <<<"$seite" || fail "no section $abschnitt"
 done
-tail -1 <<<"$seite" | grep -q "^sieb $2 " || { echo "FAIL: footer: $(tail -1 <<<"$seite")"; fehler=1; }
-[ $fehler = 0 ] && echo "manual page renders without warnings"
-exit $fehler
+tail -1 <<<"$seite" | grep -q "^sieb $2 " || fail "footer: $(tail -1 <<<"$seite")"
+ende "manual page renders without warnings"

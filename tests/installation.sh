@@ -4,16 +4,19 @@
 # and the documents, and nothing that only the Debian package needs.
 set -u
 ziel=$(mktemp -d "${TMPDIR:-/tmp}/sieb-install.XXXXXX")
-trap 'rm -rf "$ziel"' EXIT
+# The build's install_manifest.txt lists what the user installed from it
+# (the README's uninstall reads it); this install leaves it as it was.
+manifest=$1/install_manifest.txt
+[ -f "$manifest" ] && cp -p "$manifest" "$ziel.manifest"
+trap '[ -f "$ziel.manifest" ] && mv "$ziel.manifest" "$manifest" || rm -f "$manifest"; rm -rf "$ziel"' EXIT
 cmake --install "$1" --prefix "$ziel" >/dev/null || { echo "FAIL: cmake --install"; exit 1; }
-fehler=0
+. "$(dirname "$0")/gemeinsam.sh"
 for f in bin/sieb share/man/man1/sieb.1.gz share/doc/sieb/copyright share/doc/sieb/changelog.gz; do
-    [ -f "$ziel/$f" ] || { echo "FAIL: $f not installed"; fehler=1; }
+    [ -f "$ziel/$f" ] || fail "$f not installed"
 done
-[ ! -e "$ziel/share/lintian" ] || { echo "FAIL: share/lintian installed"; fehler=1; }
-erwartet=$(printf 'Sieb des Erastosthenes, Primzahlen ausgeben.\nBitte Zahl eingeben, bis zu der die Primzahlen ausgegeben werden sollen:\n(max 100000):2,3,5,7,11,13,17,19,23,29,\b \n' | od -c)
+[ ! -e "$ziel/share/lintian" ] || fail "share/lintian installed"
+erwartet=$(printf '%s\n%s\n%s%s,\b \n' "$kopf1" "$kopf2" "$prompt" "$(liste 30)" | od -c)
 ist=$(printf '30\n' | "$ziel/bin/sieb" | od -c)
-[ "$ist" = "$erwartet" ] || { echo "FAIL: installed sieb wrote"; echo "$ist"; fehler=1; }
-gzip -t "$ziel/share/man/man1/sieb.1.gz" || fehler=1
-[ $fehler = 0 ] && echo "installed into $ziel and ran"
-exit $fehler
+[ "$ist" = "$erwartet" ] || fail "installed sieb wrote"$'\n'"$ist"
+gzip -t "$ziel/share/man/man1/sieb.1.gz" || fail "sieb.1.gz is no gzip file"
+ende "installed into $ziel and ran"

@@ -4,49 +4,9 @@
 # on the last column.
 set -u
 sieb=$1
-if ! command -v tmux >/dev/null; then
-    echo "SKIP: tmux is not installed (Debian: apt-get install tmux)"
-    exit 77
-fi
 
-sock=$(mktemp -u "${TMPDIR:-/tmp}/sieb-tmux.XXXXXX")
-# Panes stay open after sieb ends, so the screen can still be read.
-conf=$(mktemp "${TMPDIR:-/tmp}/sieb-tmux-conf.XXXXXX")
-printf 'set -g remain-on-exit on\nset -g status off\n' >"$conf"
-t() { tmux -S "$sock" -f "$conf" "$@"; }
-trap 't kill-server 2>/dev/null; rm -f "$sock" "$conf"' EXIT
-fehler=0
-fail() { echo "FAIL: $*"; fehler=1; }
-
-# Waits until the pane's text (wrapped lines joined) contains $1.
-warte_auf() {
-    for _ in $(seq 100); do
-        t capture-pane -p -J | grep -qF -- "$1" && return 0
-        sleep 0.1
-    done
-    fail "screen never showed '$1'"; t capture-pane -p -J; return 1
-}
-warte_auf_ende() {
-    for _ in $(seq 100); do
-        [ "$(t display -p '#{pane_dead}')" = 1 ] && return 0
-        sleep 0.1
-    done
-    fail "sieb did not end"; return 1
-}
-# Starts command $2 in a fresh pane $1 columns wide.
-starte() {
-    t kill-server 2>/dev/null
-    t new-session -d -x "$1" -y 50 "$2"
-}
-. "$(dirname "$0")/terminal_liste.sh"
-# Row $1 (from 1) of the pane with its history, wrapped rows not joined.
-zeile() { t capture-pane -p -S - | sed -n "$1p"; }
-# The last $1 rows with text on the screen, as the terminal wrapped them.
-letzte_zeilen() { t capture-pane -p | grep -v '^$' | grep -v 'Pane is dead' | tail -"$1"; }
-
-kopf1="Sieb des Erastosthenes, Primzahlen ausgeben."
-kopf2="Bitte Zahl eingeben, bis zu der die Primzahlen ausgegeben werden sollen:"
-prompt="(max 100000):"
+. "$(dirname "$0")/gemeinsam.sh"
+. "$(dirname "$0")/tmux.sh"
 
 # Before any input: the three lines, and the cursor right after the colon.
 starte 80 "$sieb"
@@ -111,5 +71,4 @@ for w in 80 45; do
     [ "$(letzte_zeilen 2)" = "$prompt"$'\n'"$keine_zahl" ] || fail "width $w: last rows with no input: $(letzte_zeilen 3)"
 done
 
-[ $fehler = 0 ] && echo "tmux: all screens as expected"
-exit $fehler
+ende "tmux: all screens as expected"

@@ -3,24 +3,9 @@
 # into a file when the shell sends ESC [ i; each print is one line per row.
 set -u
 sieb=$1
-for prog in xterm Xvfb; do
-    if ! command -v $prog >/dev/null; then
-        echo "SKIP: $prog is not installed (Debian: apt-get install xterm xvfb)"
-        exit 77
-    fi
-done
 
-dir=$(mktemp -d "${TMPDIR:-/tmp}/sieb-xterm.XXXXXX")
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$dir"' EXIT
-for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.1; done
-[ -s "$dir/display" ] || { echo "FAIL: Xvfb did not start"; cat "$dir/xvfb.log"; exit 1; }
-export DISPLAY=:$(cat "$dir/display")
-
-fehler=0
-fail() { echo "FAIL: $*"; fehler=1; }
-. "$(dirname "$0")/terminal_liste.sh"
+. "$(dirname "$0")/xvfb.sh"
+. "$(dirname "$0")/gemeinsam.sh"
 
 # Runs shell command $3 in an xterm $1 columns by $2 rows; the screen prints
 # it asks for end up in $dir/screen.
@@ -31,10 +16,6 @@ xt() {
     for _ in $(seq 50); do [ -s "$dir/screen" ] && break; sleep 0.1; done
 }
 print='printf "\033[i"'
-
-kopf1="Sieb des Erastosthenes, Primzahlen ausgeben."
-kopf2="Bitte Zahl eingeben, bis zu der die Primzahlen ausgegeben werden sollen:"
-prompt="(max 100000):"
 
 # Before any input the three lines stand on the screen; after the answer
 # the list follows the prompt and ends with the last prime.
@@ -57,5 +38,4 @@ zusammen=$(sed -n '3,$p' "$dir/screen" | tr -d '\n')
 [ "$zusammen" = "$prompt$(liste 1000)" ] || fail "long list:"$'\n'"$(cat "$dir/screen")"
 [[ $(grep -v '^$' "$dir/screen" | tail -1) == *,997 ]] || fail "long list does not end with 997"
 
-[ $fehler = 0 ] && echo "xterm: all screens as expected"
-exit $fehler
+ende "xterm: all screens as expected"

@@ -4,12 +4,11 @@
 set -u
 dlls=$("$1" -p "$2" | sed -n 's/^[[:space:]]*DLL Name: //p')
 [ -n "$dlls" ] || { echo "FAIL: no imports read from $2"; exit 1; }
-fehler=0
+. "$(dirname "$0")/gemeinsam.sh"
 while read -r dll; do
     case ${dll,,} in
     kernel32.dll | advapi32.dll | user32.dll | msvcrt.dll | ucrtbase.dll | api-ms-win-*.dll) ;;
-    *) echo "FAIL: $2 needs $dll"; fehler=1 ;;
+    *) fail "$2 needs $dll" ;;
     esac
 done <<<"$dlls"
-[ $fehler = 0 ] && echo "sieb.exe imports only system DLLs:" $dlls
-exit $fehler
+ende "sieb.exe imports only system DLLs:" $dlls

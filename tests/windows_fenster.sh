@@ -1,0 +1,106 @@
+#!/bin/bash
+# windows_fenster.sh WINE SIEB_EXE tmux|konsole, with a WINEPREFIX of the
+# test's own: where sieb.exe has its console alone, it asks for Enter after
+# the list and waits for it, so that the window does not close over the
+# list; where it shares the console, or its input is a pipe, it does not.
+#   tmux     wine sieb.exe in a tmux pane, which Wine gives a console of
+#            sieb's own (one process), and the same with input from a pipe
+#   konsole  wineconsole under Xvfb, typed into with xdotool: sieb.exe in a
+#            window of its own, and sieb.exe started by cmd in cmd's window
+set -u
+wine=$1 exe=$2 art=$3
+. "$(dirname "$0")/gemeinsam.sh"
+schluss="Zum Schliessen des Fensters die Eingabetaste druecken."
+server=$(dirname "$wine")/wineserver
+[ -x "$server" ] || server=wineserver
+# The prefix is made by a first run; a stale window of an earlier run
+# would take the keys, so the server ends with the test.
+"$server" -k 2>/dev/null
+if [ "$art" = konsole ]; then # before Wine's first process, which opens its desktop on the display
+    . "$(dirname "$0")/xvfb.sh"
+    trap 'kill $xvfb 2>/dev/null; "$server" -k 2>/dev/null; rm -rf "$dir"' EXIT
+fi
+for versuch in 1 2; do # the first start may stall right after the server's
+    echo 30 | timeout 120 "$wine" "$exe" 2>/dev/null | grep -q '29,' && break
+    [ $versuch = 2 ] && { echo "FAIL: $exe does not run under $wine"; exit 1; }
+done
+
+if [ "$art" = tmux ]; then
+    . "$(dirname "$0")/tmux.sh"
+    trap 'tmux_ende; "$server" -k 2>/dev/null' EXIT
+    umgebung="WINEPREFIX='$WINEPREFIX' WINEDEBUG=-all"
+
+    starte 80 "$umgebung '$wine' '$exe'"
+    warte_auf "$prompt" || exit 1
+    t send-keys 30 Enter
+    warte_auf "$schluss" || exit 1
+    sleep 2
+    [ "$(t display -p '#{pane_dead}')" = 0 ] || fail "the window's console ended before a second Enter"
+    [ "$(letzte_zeilen 3)" = "$prompt"30$'\n'"$(liste 30)"$'\n'"$schluss" ] ||
+        fail "after 30, Enter and 2 s the screen ends: $(letzte_zeilen 3)"
+    t send-keys Enter
+    warte_auf_ende
+    [ "$(t display -p '#{pane_dead_status}')" = 0 ] ||
+        fail "exit status $(t display -p '#{pane_dead_status}') after the second Enter"
+
+    # Input from a pipe: the list, and no wait.
+    starte 80 "echo 30 | $umgebung '$wine' '$exe'"
+    warte_auf_ende
+    t capture-pane -p -J | grep -qxF -- "$prompt$(liste 30)" || fail "piped: no list: $(letzte_zeilen 3)"
+    ! t capture-pane -p -J | grep -qF -- "$schluss" || fail "piped: sieb asks for Enter"
+    ende "wine sieb.exe in a console of its own waits for Enter; with input from a pipe it does not"
+fi
+
+# wineconsole: sieb.exe alone in its window, then started by cmd in cmd's.
+# Starts wineconsole with $2..., waits for its window, whose title contains
+# $1, and keeps it in $fenster; the status goes to $dir/status.
+oeffne() {
+    local titel=$1 w=""
+    shift
+    rm -f "$dir/status"
+    ("$wine" wineconsole "$@" >/dev/null 2>&1; echo $? >"$dir/status") &
+    for _ in $(seq 150); do
+        w=$(xdotool search --onlyvisible --name "$titel" 2>/dev/null | head -1)
+        [ -n "$w" ] && break
+        sleep 0.2
+    done
+    [ -n "$w" ] || { fail "no window named $titel"; return 1; }
+    sleep 1
+    fenster=$w
+}
+# Focuses window $1 and types the keys $2...: with XTEST, as a keyboard
+# would, since Wine may drop events that another client sends.
+taste() {
+    xdotool windowfocus --sync "$1" 2>/dev/null
+    shift
+    xdotool key --delay 50 "$@" 2>/dev/null
+}
+# Waits up to $1 tenths of a second for wineconsole to end.
+warte_auf_status() {
+    for _ in $(seq "$1"); do [ -s "$dir/status" ] && return 0; sleep 0.1; done
+    return 1
+}
+# After the keys $1... the window must stay open 1.5 s, close at the next
+# Enter, and wineconsole pass on sieb's exit status $status.
+bleibt_offen() {
+    oeffne "$(basename "$exe")" "$exe" || return
+    taste "$fenster" "$@"
+    sleep 1.5
+    if [ -s "$dir/status" ]; then
+        fail "after $*: the window closed within 1.5 s"
+        return
+    fi
+    taste "$fenster" Return
+    warte_auf_status 100 || { fail "after $*: the window stayed open after one more Enter"; return; }
+    [ "$(cat "$dir/status")" = "$status" ] || fail "after $*: status $(cat "$dir/status"), not $status"
+}
+status=0 bleibt_offen 3 0 Return
+# Ctrl+Z and Enter end the input: no number, its message, and the wait.
+status=1 bleibt_offen ctrl+z Return
+
+# From cmd: cmd and sieb share the console, and the window closes with cmd.
+if oeffne cmd.exe cmd /c "Z:${exe//\//\\}"; then
+    taste "$fenster" 3 0 Return
+    warte_auf_status 50 || fail "wineconsole cmd /c sieb.exe waits after the list"
+fi
+ende "wineconsole: sieb.exe in its own window waits for Enter, also after Ctrl+Z; started from cmd it does not"

@@ -1,0 +1,34 @@
+#!/bin/bash
+# windows_zip.sh OBJDUMP ZIP LICENSE: the Windows download holds sieb.exe,
+# stripped, and for Windows users LIESMICH.txt (UTF-8 with a byte order
+# mark, at most 79 columns), LICENSE.txt (the LICENSE) and
+# RUNTIME-NOTICES.txt (the runtime's licences in full, no path of a Linux
+# machine), every text with CR LF line ends.
+set -u
+objdump=$1 zip=$2 lizenz=$3
+. "$(dirname "$0")/gemeinsam.sh"
+[ -f "$zip" ] || { echo "FAIL: no $zip (cpack -G ZIP in the Windows build makes it)"; exit 1; }
+d=$(mktemp -d "${TMPDIR:-/tmp}/sieb-zip.XXXXXX")
+trap 'rm -rf "$d"' EXIT
+(cd "$d" && cmake -E tar xf "$zip") || { echo "FAIL: cannot unpack $zip"; exit 1; }
+
+inhalt=$(cd "$d" && find . -type f | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ')
+[ "$inhalt" = "LICENSE.txt LIESMICH.txt RUNTIME-NOTICES.txt sieb.exe " ] || fail "the zip holds $inhalt"
+for t in "$d"/*.txt; do
+    n=$(wc -l <"$t")
+    crlf=$(grep -c $'\r$' "$t")
+    [ "$n" -gt 0 ] && [ "$n" = "$crlf" ] || fail "$(basename "$t"): $crlf of $n lines end in CR LF"
+done
+cmp -s <(sed 's/$/\r/' "$lizenz") "$d/LICENSE.txt" || fail "LICENSE.txt is not the LICENSE with CR LF"
+[ "$(head -c 3 "$d/LIESMICH.txt" | od -An -tx1 | tr -d ' ')" = efbbbf ] || fail "LIESMICH.txt has no byte order mark"
+iconv -f UTF-8 -t UTF-32 "$d/LIESMICH.txt" >/dev/null 2>&1 || fail "LIESMICH.txt is not UTF-8"
+breit=$(tr -d '\r' <"$d/LIESMICH.txt" | sed '1s/^\xef\xbb\xbf//' | LC_ALL=C.UTF-8 grep -nE '^.{80,}')
+[ -z "$breit" ] || fail "LIESMICH.txt lines wider than 79 columns: $breit"
+grep -q 'Zum Schliessen des Fensters die Eingabetaste druecken.' "$d/LIESMICH.txt" || fail "LIESMICH.txt says nothing of the window"
+! grep -n '/usr/' "$d/RUNTIME-NOTICES.txt" || fail "RUNTIME-NOTICES.txt names a path of a Linux machine"
+for text in 'GCC RUNTIME LIBRARY EXCEPTION' '^Upstream-Name: mingw-w64' '^"GPL-3"' '^"LGPL-2.1"' \
+    'GNU GENERAL PUBLIC LICENSE' 'Version 3, 29 June 2007'; do
+    grep -q "$text" "$d/RUNTIME-NOTICES.txt" || fail "RUNTIME-NOTICES.txt lacks $text"
+done
+! "$objdump" -h "$d/sieb.exe" | grep -q '\.debug_' || fail "the zip's sieb.exe is not stripped"
+ende "$(basename "$zip"): $inhalt(sieb.exe: $(stat -c %s "$d/sieb.exe") bytes)"
