@@ -1,11 +1,18 @@
-# Hardening as Debian builds its packages: stack canaries, probes for a frame
-# larger than a guard page (prim's is), indirect branch tracking, checked
-# string functions, and relocations read-only before main. Each is used
-# where the toolchain builds and links a probe with it, so that other
-# toolchains (Apple's, mingw-w64's) build with what they take.
+# Hardening. Debian 12's dpkg-buildflags (1.21) gives by default
+# -fstack-protector-strong, -Wformat -Werror=format-security,
+# -D_FORTIFY_SOURCE=2 and -Wl,-z,relro, and with hardening=+all also
+# -Wl,-z,now (PIE is g++'s default). Beyond Debian 12: probes for a frame
+# larger than a guard page (-fstack-clash-protection; prim's is) and
+# indirect branch tracking (-fcf-protection). Each is used where the
+# toolchain builds and links a probe with it, so that other toolchains
+# (Apple's, mingw-w64's) build with what they take. SIEB_GEHAERTET says
+# whether this build is hardened at all: the sanitizer builds are not.
 include(CheckCXXSourceCompiles)
 include(CheckLinkerFlag)
+include(CMakePushCheckState)
+set(SIEB_GEHAERTET OFF)
 if(NOT (SIEB_SANITIZE OR SIEB_FUZZ OR MSVC))
+  set(SIEB_GEHAERTET ON)
   set(flags -fstack-protector-strong -fstack-clash-protection -fcf-protection)
   if(WIN32)
     # Windows probes every frame larger than a page itself (___chkstk_ms),
@@ -20,8 +27,10 @@ if(NOT (SIEB_SANITIZE OR SIEB_FUZZ OR MSVC))
   set(abgelehnt "argument unused|unknown|unrecognized|not supported|ignoring")
   foreach(flag ${flags})
     string(MAKE_C_IDENTIFIER "sieb${flag}" ok)
+    cmake_push_check_state(RESET)
     set(CMAKE_REQUIRED_FLAGS "-O2 ${flag}")
     check_cxx_source_compiles("${probe}" ${ok} FAIL_REGEX "${abgelehnt}")
+    cmake_pop_check_state()
     if(${ok})
       # Also when linking: there the compiler driver adds the runtime a flag
       # needs (libssp for mingw-w64's canaries).
@@ -29,10 +38,18 @@ if(NOT (SIEB_SANITIZE OR SIEB_FUZZ OR MSVC))
       add_link_options(${flag})
     endif()
   endforeach()
+  # A format string that is not a literal, with no arguments, is an error,
+  # as in Debian's builds.
+  cmake_push_check_state(RESET)
+  set(CMAKE_REQUIRED_FLAGS "-Wformat -Werror=format-security")
+  check_cxx_source_compiles("${probe}" sieb_format_security FAIL_REGEX "${abgelehnt}")
   # Checked string functions need optimisation: not in Debug builds.
   set(CMAKE_REQUIRED_FLAGS "-O2 -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2")
   check_cxx_source_compiles("${probe}" sieb_fortify FAIL_REGEX "${abgelehnt}")
-  unset(CMAKE_REQUIRED_FLAGS)
+  cmake_pop_check_state()
+  if(sieb_format_security)
+    add_compile_options(-Wformat -Werror=format-security)
+  endif()
   if(sieb_fortify)
     add_compile_options($<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE> $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>)
   endif()

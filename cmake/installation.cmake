@@ -48,7 +48,7 @@ endif()
 # The copyright file names, for a statically linked sieb, the libraries
 # linked into it.
 file(READ packaging/copyright copyright)
-if(SIEB_STATISCH)
+if(SIEB_IST_STATISCH)
   file(READ packaging/copyright-statisch statisch)
   string(APPEND copyright "${statisch}")
 endif()
@@ -76,7 +76,7 @@ endif()
 
 # Only the Debian package takes the lintian override (see packaging/cpack.cmake):
 # a static-pie is an ELF shared object, which lintian takes for a library.
-if(SIEB_STATISCH)
+if(SIEB_IST_STATISCH)
   install(FILES packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME sieb
           COMPONENT lintian EXCLUDE_FROM_ALL)
 endif()

@@ -52,7 +52,7 @@ set(CPACK_SIEB_ZIEL "${ziel}")
 # control file names the library's source in Built-Using, which CPack
 # cannot write itself, so packaging/built-using.cmake adds it to the built
 # package (from the libc.a this compiler links).
-if(SIEB_STATISCH)
+if(SIEB_IST_STATISCH)
   set(CPACK_SIEB_CXX ${CMAKE_CXX_COMPILER})
   set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/packaging/built-using.cmake)
 endif()
@@ -62,7 +62,7 @@ endif()
 # architecture. The cross toolchain's libraries belong to packages named
 # after the target (libc6-s390x-cross); their shlibs files give the
 # dependencies, under the names of the target's own packages (libc6).
-if(CMAKE_CROSSCOMPILING AND NOT SIEB_STATISCH)
+if(CMAKE_CROSSCOMPILING AND NOT SIEB_IST_STATISCH)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
   set(CPACK_SIEB_FREMDE_BIBLIOTHEKEN ON)
   set(CPACK_SIEB_OBJDUMP ${CMAKE_OBJDUMP})

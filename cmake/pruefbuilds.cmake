@@ -1,8 +1,6 @@
 # The builds that check sieb rather than ship it: AddressSanitizer with
 # UndefinedBehaviorSanitizer, and the fuzzer (clang) on top of them. Neither
 # is hardened or linked statically: the sanitizers bring their own runtime.
-option(SIEB_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
-option(SIEB_FUZZ "Build the fuzzer for reading the limit (clang; with the sanitizers)" OFF)
 if(SIEB_SANITIZE OR SIEB_FUZZ)
   set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_options(${sanitizers})

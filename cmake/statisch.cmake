@@ -7,13 +7,16 @@
 # sanitizers cannot take them. With mingw-w64, -static leaves sieb.exe
 # needing only the DLLs that every Windows has.
 #
-# SIEB_STATISCH tells the rest of the build (the package) whether sieb came
-# out statically linked.
+# SIEB_IST_STATISCH says whether sieb came out statically linked: the
+# package reads it, and so do the builds that test this one (a cached
+# result). sieb_statisch_linken(TARGET) links another program as sieb is
+# linked, without sieb's start order: the model test, so that it runs on
+# the other platforms without their libraries.
 include(CheckLinkerFlag)
 include(CheckCXXSourceCompiles)
 include(CMakePushCheckState)
-option(SIEB_STATIC "Link sieb statically where the toolchain can" ON)
-set(SIEB_STATISCH OFF)
+set(sieb_statisch_optionen "")
+set(SIEB_IST_STATISCH OFF CACHE INTERNAL "sieb is linked statically")
 if(SIEB_STATIC AND NOT (SIEB_SANITIZE OR SIEB_FUZZ) AND NOT MSVC)
   if(WIN32)
     check_linker_flag(CXX -static sieb_static)
@@ -22,22 +25,30 @@ if(SIEB_STATIC AND NOT (SIEB_SANITIZE OR SIEB_FUZZ) AND NOT MSVC)
   endif()
   check_linker_flag(CXX -Wl,--gc-sections sieb_gc_sections)
   if(sieb_static)
-    target_link_options(sieb PRIVATE -static)
-    set(SIEB_STATISCH ON)
+    set(sieb_statisch_optionen -static)
   elseif(sieb_static_pie)
-    set_target_properties(sieb siebkern PROPERTIES POSITION_INDEPENDENT_CODE ON)
-    target_link_options(sieb PRIVATE -static-pie)
-    set(SIEB_STATISCH ON)
+    set_target_properties(siebkern PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    set(sieb_statisch_optionen -static-pie)
+  endif()
+  if(sieb_statisch_optionen)
+    set(SIEB_IST_STATISCH ON CACHE INTERNAL "sieb is linked statically")
   endif()
   if(sieb_gc_sections)
-    target_link_options(sieb PRIVATE -Wl,--gc-sections)
+    list(APPEND sieb_statisch_optionen -Wl,--gc-sections)
   endif()
+endif()
+function(sieb_statisch_linken ziel)
+  set_target_properties(${ziel} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  target_link_options(${ziel} PRIVATE ${sieb_statisch_optionen})
+endfunction()
+sieb_statisch_linken(sieb)
+
+if(SIEB_STATIC AND NOT (SIEB_SANITIZE OR SIEB_FUZZ) AND NOT MSVC)
   # Where lld is installed, it places the functions a run executes side by
   # side (cmake/startreihenfolge.txt, made by cmake/startreihenfolge.sh):
   # fewer pages to fault in at the start, about 5 % less time and half the
   # peak memory. Code and read-only data stay on separate pages, as with
   # GNU ld.
-  option(SIEB_LLD "Link sieb with lld and its start order where lld is installed" ON)
   if(SIEB_LLD AND sieb_static_pie)
     check_linker_flag(CXX -fuse-ld=lld sieb_lld)
     if(sieb_lld)

@@ -21,8 +21,10 @@ int ziffer(char c)
     return d;
 }
 
-// The base that io's basefield names, or 0 when it names none and the
-// prefix decides.
+// The base that io's basefield gives, as the C++ standard's table for
+// num_get has it: oct alone 8, hex alone 16, none at all 0 (the prefix
+// decides, as %i), and every other value, dec and every combination,
+// decimal.
 int basisVon(const std::ios_base& io)
 {
     const std::ios_base::fmtflags feld = io.flags() & std::ios_base::basefield;
@@ -32,7 +34,7 @@ int basisVon(const std::ios_base& io)
     if (feld == std::ios_base::hex) {
         return hexadezimal;
     }
-    return feld == std::ios_base::dec ? dezimal : 0;
+    return feld == std::ios_base::fmtflags() ? 0 : dezimal;
 }
 
 // The long of that sign and magnitude; -(betrag - 1) - 1 stays inside long
@@ -54,9 +56,13 @@ bool nimm(Zahlleser::iter_type& in, Zahlleser::iter_type end, char a, char b)
 
 } // namespace
 
-// The field as strtol reads it in the base that io's basefield names (none:
-// the prefix decides), taking one character at a time. A value beyond long
-// stores LONG_MAX or LONG_MIN with failbit, no digit stores 0 with failbit.
+// The field as the C++ standard's stage 2 of num_get takes it, in the base
+// that io's basefield gives (none: the prefix decides): an optional sign,
+// then 0 or 0x where the base allows the prefix, then digits of the base,
+// one character at a time, stopping at the first that cannot belong to the
+// number. "0x" alone or before no hexadecimal digit fails, as with num_get
+// (strtol would read 0). A value beyond long stores LONG_MAX or LONG_MIN
+// with failbit, no digit stores 0 with failbit.
 Zahlleser::iter_type Zahlleser::do_get(
     iter_type in, iter_type end, std::ios_base& io, std::ios_base::iostate& err, long& v) const
 {
@@ -72,18 +78,18 @@ Zahlleser::iter_type Zahlleser::do_get(
     basis = basis == 0 ? dezimal : basis;
 
     // The magnitude is gathered unsigned, up to that of LONG_MIN or LONG_MAX.
-    const unsigned long grenze = minus ? 0UL - static_cast<unsigned long>(LONG_MIN) : LONG_MAX;
+    const unsigned long schranke = minus ? 0UL - static_cast<unsigned long>(LONG_MIN) : LONG_MAX;
     const auto b = static_cast<unsigned long>(basis);
     unsigned long betrag = 0;
-    bool zuGross = false;
+    bool ueberlauf = false;
     for (int d = 0; in != end && (d = ziffer(*in)) < basis; ++in) {
         ziffern = true;
         const auto u = static_cast<unsigned long>(d);
-        zuGross = zuGross || betrag > (grenze - u) / b;
-        betrag = zuGross ? grenze : betrag * b + u;
+        ueberlauf = ueberlauf || betrag > (schranke - u) / b;
+        betrag = ueberlauf ? schranke : betrag * b + u;
     }
-    v = !ziffern ? 0 : zuGross ? (minus ? LONG_MIN : LONG_MAX) : mitVorzeichen(minus, betrag);
-    err = ziffern && !zuGross ? std::ios_base::goodbit : std::ios_base::failbit;
+    v = !ziffern ? 0 : ueberlauf ? (minus ? LONG_MIN : LONG_MAX) : mitVorzeichen(minus, betrag);
+    err = ziffern && !ueberlauf ? std::ios_base::goodbit : std::ios_base::failbit;
     if (in == end) {
         err |= std::ios_base::eofbit;
     }
@@ -94,14 +100,14 @@ Gelesen eingabe(int& p)
 {
     static Zahlleser leser(1); // one reference held here: no locale deletes it
     std::cin.imbue(std::locale(std::cin.getloc(), &leser));
-    p = 0;                                     // a read that fails before the first digit leaves p as it is
+    p = 0; // stays where the read stores nothing: an input that ends, or ends after white space
     std::cin.unsetf(std::ios_base::basefield); // no preset base: the prefix decides
-    const bool gelesen = static_cast<bool>(std::cin >> p);
+    const bool gelungen = static_cast<bool>(std::cin >> p);
     if (p > max) { // also a number too large for int: the read then fails and stores INT_MAX
         p = max;
         return Gelesen::zuGross;
     }
-    if (!gelesen && p != INT_MIN) { // INT_MIN: too small for int, an ordinary limit below 2; else p is 0
+    if (!gelungen && p != INT_MIN) { // INT_MIN: too small for int, an ordinary limit below 2; else p is 0
         return Gelesen::keineZahl;
     }
     return Gelesen::zahl;

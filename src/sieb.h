@@ -9,8 +9,9 @@
 // The largest limit: the prompt announces it, and the sieve table ends at it.
 const int max = 100000;
 
-// What reading the limit found: the number as typed, no number at all (p is
-// then 0), or a number larger than max (p is then max).
+// What reading the limit found: a number (p is the number typed, or INT_MIN
+// for one below int's range), no number at all (p is then 0), or a number
+// larger than max (p is then max).
 enum class Gelesen { zahl, keineZahl, zuGross };
 
 // Reads the limit from cin into p; the base follows from the prefix (0x or 0X
@@ -19,7 +20,8 @@ enum class Gelesen { zahl, keineZahl, zuGross };
 Gelesen eingabe(int& p);
 
 // How cin reads a long, and so an int: a character is taken only while it
-// can still belong to the number, as the C++ standard has num_get do it.
+// can still belong to the number, and the base follows the basefield as
+// the C++ standard has num_get do it.
 // Some C++ libraries take every digit and letter of any base first and then
 // reject the whole field ("12abc", "09"); with this facet in its locale, a
 // stream reads the same on every library.

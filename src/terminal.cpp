@@ -3,9 +3,9 @@
 // whether the console window is sieb's own.
 #include "sieb.h"
 
+#ifdef _WIN32
 #include <iostream>
 
-#ifdef _WIN32
 #ifndef NOMINMAX // libstdc++ of mingw-w64 defines it already
 #define NOMINMAX // windows.h would otherwise define max as a macro
 #endif

@@ -6,7 +6,6 @@
 
 #include <climits>
 #include <cstddef>
-#include <streambuf>
 
 #include "sieb.h"
 
@@ -14,7 +13,7 @@
 struct Erwartung {
     int grenze = 0;                   // the limit handed to prim
     Gelesen ergebnis = Gelesen::zahl; // what the reading reports
-    std::size_t gelesen = 0;          // characters consumed from the input
+    std::size_t verbraucht = 0;       // characters consumed from the input
 };
 
 inline bool leer(unsigned char c) { return c == ' ' || (c >= 9 && c <= 13); }
@@ -62,7 +61,7 @@ inline Erwartung modell(const unsigned char* s, std::size_t n)
         ziffern = true;
         ++k;
     }
-    e.gelesen = k;
+    e.verbraucht = k;
     if (!ziffern) {
         e.grenze = 0;
         e.ergebnis = Gelesen::keineZahl;
@@ -80,17 +79,5 @@ inline Erwartung modell(const unsigned char* s, std::size_t n)
     }
     return e;
 }
-
-// Input read from bytes in memory; it tells how many were consumed.
-class Eingabe : public std::streambuf {
-public:
-    Eingabe(const char* s, std::size_t n) { neu(s, n); }
-    void neu(const char* s, std::size_t n)
-    {
-        char* b = const_cast<char*>(s);
-        setg(b, b, b + n);
-    }
-    std::size_t gelesen() const { return static_cast<std::size_t>(gptr() - eback()); }
-};
 
 #endif

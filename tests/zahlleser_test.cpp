@@ -7,15 +7,15 @@
 
 #include <gtest/gtest.h>
 
-#include "eingaben.h"
-#include "modell.h"
+#include "eingabepuffer.h"
+#include "jede_eingabe.h"
 #include "sieb.h"
 
 namespace {
 
 // One stream reading with sieb's facet, one with the library's own num_get.
 struct Leser {
-    Eingabe puffer {"", 0};
+    Eingabepuffer puffer {"", 0};
     std::istream strom {&puffer};
     explicit Leser(const std::locale& ort) { strom.imbue(ort); }
 
@@ -29,7 +29,7 @@ struct Leser {
         T v = 42; // stays when only white space comes
         strom >> v;
         return std::to_string(v) + " state " + std::to_string(strom.rdstate()) + " read " +
-            std::to_string(puffer.gelesen());
+            std::to_string(puffer.verbraucht());
     }
 };
 
@@ -72,9 +72,14 @@ TEST_F(ZahlleserWieLibstdcxx, JedeEingabeBisLaengeSechsUeberPraefixUndBasis)
     alle(praefixAlphabet, 6, std::ios_base::fmtflags());
 }
 
-TEST_F(ZahlleserWieLibstdcxx, MitVorgegebenerBasis)
+// Every value of the base field: none, dec, oct and hex alone, and every
+// combination of them, which the standard reads as decimal.
+TEST_F(ZahlleserWieLibstdcxx, MitJederBasisVorgabe)
 {
-    for (std::ios_base::fmtflags b : {std::ios_base::dec, std::ios_base::oct, std::ios_base::hex}) {
+    const std::ios_base::fmtflags d = std::ios_base::dec;
+    const std::ios_base::fmtflags o = std::ios_base::oct;
+    const std::ios_base::fmtflags h = std::ios_base::hex;
+    for (std::ios_base::fmtflags b : {std::ios_base::fmtflags(), d, o, h, d | o, d | h, o | h, d | o | h}) {
         SCOPED_TRACE(b);
         alle(ganzesAlphabet, 3, b);
     }

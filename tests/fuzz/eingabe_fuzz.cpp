@@ -14,7 +14,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "../modell.h"
+#include "../modellvergleich.h"
 #include "../primzahlen.h"
 #include "sieb.h"
 
@@ -59,32 +59,23 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t n)
 {
-    const Erwartung soll = modell(daten, n);
-
-    Eingabe ein(reinterpret_cast<const char*>(daten), n);
+    const std::string s(reinterpret_cast<const char*>(daten), n);
     std::stringbuf aus;
     std::stringbuf fehler;
-    std::streambuf* cin0 = std::cin.rdbuf(&ein);
     std::streambuf* cout0 = std::cout.rdbuf(&aus);
     std::streambuf* cerr0 = std::cerr.rdbuf(&fehler);
-    std::cin.clear();
-    int p = -7; // eingabe must give p a value whatever the input
-    const Gelesen ergebnis = eingabe(p);
-    prim(p);
-    std::cin.rdbuf(cin0);
+    int p = 0;
+    const std::string abweichung = abweichungVomModell(s, p);
+    if (abweichung.empty())
+        prim(p);
     std::cout.rdbuf(cout0);
     std::cerr.rdbuf(cerr0);
-    const auto name = [](Gelesen g) { return std::to_string(static_cast<int>(g)); };
 
-    if (p != soll.grenze)
-        abbruch("limit", std::to_string(soll.grenze), std::to_string(p));
+    if (!abweichung.empty())
+        abbruch("the reading", "the model's", abweichung);
     if (!fehler.str().empty())
         abbruch("standard error", "", fehler.str());
-    if (ergebnis != soll.ergebnis)
-        abbruch("what the reading reports", name(soll.ergebnis), name(ergebnis));
-    if (ein.gelesen() != soll.gelesen)
-        abbruch("characters read", std::to_string(soll.gelesen), std::to_string(ein.gelesen()));
-    if (aus.str() != erwarteteListe(soll.grenze))
-        abbruch("list line", erwarteteListe(soll.grenze), aus.str());
+    if (aus.str() != erwarteteListe(p))
+        abbruch("list line", erwarteteListe(p), aus.str());
     return 0;
 }

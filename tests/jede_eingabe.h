@@ -1,8 +1,9 @@
-// The inputs that the reading of the limit is checked on, all of them: every
-// string up to length 4 over the whole alphabet the reader knows, and up to
-// length 6 over the characters that decide sign, prefix and base.
-#ifndef EINGABEN_H
-#define EINGABEN_H
+// The enumeration of short inputs that the reading of the limit is checked
+// on, all of them: every string up to length 4 over the whole alphabet the
+// reader knows, and up to length 6 over the characters that decide sign,
+// prefix and base; and the driver that checks each and reports.
+#ifndef JEDE_EINGABE_H
+#define JEDE_EINGABE_H
 
 #include <chrono>
 #include <cstddef>
@@ -38,6 +39,32 @@ template<class F> void jedeEingabe(const std::string& a, std::size_t n, F f)
     }
 }
 
+// The bytes of s as C would write them in a string literal, every byte
+// visible: \0, \n, \t, \" and \\, and \xHH for the other bytes outside
+// printable ASCII.
+inline std::string sichtbar(const std::string& s)
+{
+    std::string t;
+    for (char c : s) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '\0')
+            t += "\\0";
+        else if (c == '\n')
+            t += "\\n";
+        else if (c == '\t')
+            t += "\\t";
+        else if (c == '"' || c == '\\')
+            t += std::string("\\") + c;
+        else if (u < 32 || u > 126) {
+            char hh[8];
+            std::snprintf(hh, sizeof hh, "\\x%02x", u);
+            t += hh;
+        } else
+            t += c;
+    }
+    return t;
+}
+
 // Checks every input up to length n over a with pruefe, which says what
 // differs for one input ("" when nothing does). Prints the first ten
 // differences, and how many inputs there were and how long they took;
@@ -51,7 +78,7 @@ template<class F> long pruefeJede(const std::string& a, std::size_t n, F pruefe)
         ++anzahl;
         const std::string unterschied = pruefe(s);
         if (!unterschied.empty() && ++unterschiede <= 10)
-            std::printf("FAIL: input \"%s\": %s\n", s.c_str(), unterschied.c_str());
+            std::printf("FAIL: input \"%s\": %s\n", sichtbar(s).c_str(), unterschied.c_str());
     });
     const std::chrono::duration<double> dauer = std::chrono::steady_clock::now() - anfang;
     std::printf(

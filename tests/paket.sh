@@ -1,0 +1,44 @@
+#!/bin/bash
+# paket.sh BUILD_DIR ARCHITECTURE [lintian]: the Debian package that cpack
+# makes from the build BUILD_DIR (into a directory of the test's own)
+# names ARCHITECTURE; linked statically, it depends on nothing and names
+# the C library it contains in Built-Using, and its copyright file names
+# what is linked in; linked dynamically, it depends on the C library and
+# has no Built-Using. With "lintian", lintian -I -E --pedantic reports
+# nothing on it.
+set -u
+b=$1 arch=$2 mit_lintian=${3:-}
+. "$(dirname "$0")/gemeinsam.sh"
+d=$(mktemp -d "${TMPDIR:-/tmp}/sieb-paket.XXXXXX")
+# cpack installs from the build and rewrites its install_manifest.txt,
+# which lists what the user installed from it: it is put back.
+manifest=$b/install_manifest.txt
+[ -f "$manifest" ] && cp -p "$manifest" "$d/manifest"
+trap '[ -f "$d/manifest" ] && cp -p "$d/manifest" "$manifest" || rm -f "$manifest"; rm -rf "$d"' EXIT
+(cd "$b" && cpack -G DEB -B "$d" >"$d/cpack.log" 2>&1) || { echo "FAIL: cpack -G DEB in $b"; cat "$d/cpack.log"; exit 1; }
+deb=$(ls "$d"/sieb_*.deb)
+
+feld() { dpkg-deb -f "$deb" "$1"; }
+[ "$(feld Architecture)" = "$arch" ] || fail "Architecture: $(feld Architecture), not $arch"
+programm=$(mktemp -p "$d")
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/bin/sieb >"$programm"
+copyright=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/sieb/copyright)
+if file -L "$programm" | grep -q 'dynamically linked'; then
+    art=dynamic
+    grep -q 'libc6 (>= ' <<<"$(feld Depends)" || fail "dynamic, but Depends: $(feld Depends)"
+    [ -z "$(feld Built-Using)" ] || fail "dynamic, but Built-Using: $(feld Built-Using)"
+else
+    art=static
+    [ -z "$(feld Depends)" ] || fail "static, but Depends: $(feld Depends)"
+    grep -Eq '^glibc \(= [^)]+\)$' <<<"$(feld Built-Using)" || fail "static, but Built-Using: $(feld Built-Using)"
+    grep -q '^License: LGPL-2.1+ and GPL-3+ with GCC-Runtime-Library-3.1 exception$' <<<"$copyright" ||
+        fail "static, but the copyright file names no statically linked parts"
+fi
+if [ "$mit_lintian" = lintian ]; then
+    # Everything lintian reports, down to the pedantic and informational
+    # tags, fails; what the package overrides carries its reason there.
+    befund=$(lintian -I -E --pedantic "$deb" 2>&1 | grep -v 'running with root privileges')
+    [ -z "$befund" ] || fail "lintian:"$'\n'"$befund"
+fi
+ende "$(basename "$deb") ($art): Architecture: $arch; Depends: $(feld Depends | sed 's/^$/none/');" \
+    "Built-Using: $(feld Built-Using | sed 's/^$/none/')${mit_lintian:+; lintian -I -E --pedantic: nothing}"
