@@ -45,8 +45,8 @@ void fensterHalten()
     FlushConsoleInputBuffer(konsole);
     SetConsoleMode(konsole, ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT | ENABLE_PROCESSED_INPUT);
     char zeile[256];
-    DWORD gelesen = 0;
-    ReadConsoleA(konsole, zeile, sizeof zeile, &gelesen, nullptr); // returns at Enter
+    DWORD zeichen = 0;
+    ReadConsoleA(konsole, zeile, sizeof zeile, &zeichen, nullptr); // returns at Enter
     CloseHandle(konsole);
 }
 #else

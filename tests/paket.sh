@@ -1,13 +1,14 @@
 #!/bin/bash
-# paket.sh BUILD_DIR ARCHITECTURE [lintian]: the Debian package that cpack
-# makes from the build BUILD_DIR (into a directory of the test's own)
-# names ARCHITECTURE; linked statically, it depends on nothing and names
-# the C library it contains in Built-Using, and its copyright file names
-# what is linked in; linked dynamically, it depends on the C library and
-# has no Built-Using. With "lintian", lintian -I -E --pedantic reports
-# nothing on it.
+# paket.sh BUILD_DIR ARCHITECTURE SOURCE [lintian]: the Debian package that
+# cpack makes from the build BUILD_DIR (into a directory of the test's own)
+# names ARCHITECTURE; linked statically, it depends on nothing and names in
+# Built-Using the source package SOURCE of the C library it contains (glibc
+# here, cross-toolchain-base for Debian's cross compilers), and its
+# copyright file names what is linked in; linked dynamically, it depends on
+# the C library and has no Built-Using. With "lintian", lintian -I -E
+# --pedantic reports nothing on it.
 set -u
-b=$1 arch=$2 mit_lintian=${3:-}
+b=$1 arch=$2 quelle=$3 mit_lintian=${4:-}
 . "$(dirname "$0")/gemeinsam.sh"
 d=$(mktemp -d "${TMPDIR:-/tmp}/sieb-paket.XXXXXX")
 # cpack installs from the build and rewrites its install_manifest.txt,
@@ -30,7 +31,8 @@ if file -L "$programm" | grep -q 'dynamically linked'; then
 else
     art=static
     [ -z "$(feld Depends)" ] || fail "static, but Depends: $(feld Depends)"
-    grep -Eq '^glibc \(= [^)]+\)$' <<<"$(feld Built-Using)" || fail "static, but Built-Using: $(feld Built-Using)"
+    grep -Eq "^$quelle \\(= [^)]+\\)\$" <<<"$(feld Built-Using)" ||
+        fail "static, but Built-Using: $(feld Built-Using), not $quelle"
     grep -q '^License: LGPL-2.1+ and GPL-3+ with GCC-Runtime-Library-3.1 exception$' <<<"$copyright" ||
         fail "static, but the copyright file names no statically linked parts"
 fi

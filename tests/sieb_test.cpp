@@ -61,10 +61,10 @@ std::string zeilen(const std::string& s)
 const std::string kopf = "Sieb des Erastosthenes, Primzahlen ausgeben.\n"
                          "Bitte Zahl eingeben, bis zu der die Primzahlen ausgegeben werden sollen:\n"
                          "(max 100000):";
-const std::string keineZahl = "Fehler: keine gueltige Zahl eingegeben.\n";
-const std::string zuGross = "Fehler: Die Zahl ist groesser als 100000.\n"
-                            "Ausgegeben wurden die Primzahlen bis 100000.\n";
-const std::string nichtGeschrieben = "Fehler: Die Ausgabe konnte nicht geschrieben werden.\n";
+const std::string meldungKeineZahl = "Fehler: keine gueltige Zahl eingegeben.\n";
+const std::string meldungZuGross = "Fehler: Die Zahl ist groesser als 100000.\n"
+                                   "Ausgegeben wurden die Primzahlen bis 100000.\n";
+const std::string meldungNichtGeschrieben = "Fehler: Die Ausgabe konnte nicht geschrieben werden.\n";
 
 struct Lauf {
     std::string aus;    // standard output
@@ -188,7 +188,10 @@ Lauf starte(const std::string& eingabe)
 
 enum Meldung { keine, nichtGelesen, groesser };
 
-std::string text(Meldung m) { return m == keine ? "" : m == nichtGelesen ? keineZahl : zuGross; }
+std::string text(Meldung m)
+{
+    return m == keine ? "" : m == nichtGelesen ? meldungKeineZahl : meldungZuGross;
+}
 
 // One typed answer and what sieb must make of it.
 struct Fall {
@@ -338,7 +341,7 @@ TEST(Sieb, StandardeingabeGeschlossen)
     NICHT_UNTER_WINDOWS("a closed descriptor is not a missing handle");
     const Lauf l = starte(Start {});
     EXPECT_EQ(l.aus, kopf + listenzeile(0));
-    EXPECT_EQ(l.fehler, keineZahl);
+    EXPECT_EQ(l.fehler, meldungKeineZahl);
     EXPECT_EQ(l.status, 1);
 }
 
@@ -350,20 +353,20 @@ TEST(Sieb, MeldetAusgabeDieNichtGeschriebenWerdenKann)
     s.eingabe = &dreissig;
     s.ausgabe = "/dev/full";
     Lauf l = starte(s);
-    EXPECT_EQ(l.fehler, nichtGeschrieben);
+    EXPECT_EQ(l.fehler, meldungNichtGeschrieben);
     EXPECT_EQ(l.status, 1);
 
     const std::string unlesbar = "abc\n";
     s.eingabe = &unlesbar;
     l = starte(s);
-    EXPECT_EQ(l.fehler, keineZahl + nichtGeschrieben);
+    EXPECT_EQ(l.fehler, meldungKeineZahl + meldungNichtGeschrieben);
     EXPECT_EQ(l.status, 1);
 
     s.eingabe = &dreissig;
     s.ausgabe = nullptr;
     s.ausGeschlossen = true;
     l = starte(s);
-    EXPECT_EQ(l.fehler, nichtGeschrieben);
+    EXPECT_EQ(l.fehler, meldungNichtGeschrieben);
     EXPECT_EQ(l.status, 1);
 }
 
