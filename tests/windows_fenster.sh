@@ -40,8 +40,11 @@ if [ "$art" = tmux ]; then
         fail "after 30, Enter and 2 s the screen ends: $(letzte_zeilen 3)"
     t send-keys Enter
     warte_auf_ende
+    # tmux may see the terminal closed before it has the exit status.
+    for _ in $(seq 50); do [ -n "$(t display -p '#{pane_dead_status}#{pane_dead_signal}')" ] && break; sleep 0.1; done
     [ "$(t display -p '#{pane_dead_status}')" = 0 ] ||
-        fail "exit status $(t display -p '#{pane_dead_status}') after the second Enter"
+        fail "after the second Enter: exit status '$(t display -p '#{pane_dead_status}')'," \
+            "signal '$(t display -p '#{pane_dead_signal}')'"
 
     # Input from a pipe: the list, and no wait.
     starte 80 "echo 30 | $umgebung '$wine' '$exe'"
