@@ -1,3 +1,6 @@
+// Reading the limit: eingabe reads one integer from cin, its base given by
+// its prefix, with sieb's own num_get facet, so that every C++ library
+// takes the same characters.
 #include <climits>
 #include <iostream>
 

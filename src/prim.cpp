@@ -1,3 +1,7 @@
+// The sieve and the list line: prim marks the numbers 2 through the limit
+// in a table of flags, strikes every product of two factors, and writes the
+// numbers left standing on one line. Through 100000 that is 9592 primes,
+// the last 99991.
 #include <algorithm>
 #include <climits>
 #include <cstdint>
