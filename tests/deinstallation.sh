@@ -9,10 +9,9 @@ set -u
 quelle=$1 b=$2
 . "$(dirname "$0")/gemeinsam.sh"
 d=$(mktemp -d "${TMPDIR:-/tmp}/sieb-deinstallation.XXXXXX")
-manifest=$b/install_manifest.txt
 # The build's own manifest (of an install of the user's) stays as it was.
-[ -f "$manifest" ] && cp -p "$manifest" "$d/manifest.vorher"
-trap '[ -f "$d/manifest.vorher" ] && cp -p "$d/manifest.vorher" "$manifest" || rm -f "$manifest"; rm -rf "$d"' EXIT
+manifest_sichern "$b" "$d/manifest.vorher"
+trap 'manifest_zurueck; rm -rf "$d"' EXIT
 
 cmake --install "$b" --prefix "$d/prefix" --strip >/dev/null || { echo "FAIL: cmake --install"; exit 1; }
 cp "$manifest" "$d/installiert"

@@ -5,6 +5,11 @@
 #                 the three lines sieb writes before it reads the limit
 #   liste N       the primes through N, found by trial division and joined by
 #                 commas, as a terminal must show them
+#   manifest_sichern BUILD_DIR KOPIE, manifest_zurueck
+#                 keep the build's install_manifest.txt, which lists what the
+#                 user installed from it (the README's uninstall reads it), in
+#                 the file KOPIE, and put it back, or remove the one a test's
+#                 install or cpack wrote where there was none
 fehler=0
 fail() { echo "FAIL: $*"; fehler=1; }
 ende() {
@@ -15,6 +20,14 @@ ende() {
 kopf1="Sieb des Erastosthenes, Primzahlen ausgeben."
 kopf2="Bitte Zahl eingeben, bis zu der die Primzahlen ausgegeben werden sollen:"
 prompt="(max 100000):"
+
+manifest_sichern() {
+    manifest=$1/install_manifest.txt manifest_kopie=$2
+    [ ! -f "$manifest" ] || cp -p "$manifest" "$manifest_kopie"
+}
+manifest_zurueck() {
+    if [ -f "$manifest_kopie" ]; then cp -p "$manifest_kopie" "$manifest"; else rm -f "$manifest"; fi
+}
 
 liste() {
     local s="" n d

@@ -3,14 +3,12 @@
 # program on one limit. A plain install writes the program, the manual page
 # and the documents, and nothing that only the Debian package needs.
 set -u
-ziel=$(mktemp -d "${TMPDIR:-/tmp}/sieb-install.XXXXXX")
-# The build's install_manifest.txt lists what the user installed from it
-# (the README's uninstall reads it); this install leaves it as it was.
-manifest=$1/install_manifest.txt
-[ -f "$manifest" ] && cp -p "$manifest" "$ziel.manifest"
-trap '[ -f "$ziel.manifest" ] && mv "$ziel.manifest" "$manifest" || rm -f "$manifest"; rm -rf "$ziel"' EXIT
-cmake --install "$1" --prefix "$ziel" >/dev/null || { echo "FAIL: cmake --install"; exit 1; }
 . "$(dirname "$0")/gemeinsam.sh"
+ziel=$(mktemp -d "${TMPDIR:-/tmp}/sieb-install.XXXXXX")
+# This install leaves the build's install_manifest.txt as it was.
+manifest_sichern "$1" "$ziel.manifest"
+trap 'manifest_zurueck; rm -rf "$ziel" "$ziel.manifest"' EXIT
+cmake --install "$1" --prefix "$ziel" >/dev/null || { echo "FAIL: cmake --install"; exit 1; }
 for f in bin/sieb share/man/man1/sieb.1.gz share/doc/sieb/copyright share/doc/sieb/changelog.gz; do
     [ -f "$ziel/$f" ] || fail "$f not installed"
 done

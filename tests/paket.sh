@@ -11,11 +11,10 @@ set -u
 b=$1 arch=$2 quelle=$3 mit_lintian=${4:-}
 . "$(dirname "$0")/gemeinsam.sh"
 d=$(mktemp -d "${TMPDIR:-/tmp}/sieb-paket.XXXXXX")
-# cpack installs from the build and rewrites its install_manifest.txt,
-# which lists what the user installed from it: it is put back.
-manifest=$b/install_manifest.txt
-[ -f "$manifest" ] && cp -p "$manifest" "$d/manifest"
-trap '[ -f "$d/manifest" ] && cp -p "$d/manifest" "$manifest" || rm -f "$manifest"; rm -rf "$d"' EXIT
+# cpack installs from the build and rewrites its install_manifest.txt: it
+# is put back.
+manifest_sichern "$b" "$d/manifest"
+trap 'manifest_zurueck; rm -rf "$d"' EXIT
 (cd "$b" && cpack -G DEB -B "$d" >"$d/cpack.log" 2>&1) || { echo "FAIL: cpack -G DEB in $b"; cat "$d/cpack.log"; exit 1; }
 deb=$(ls "$d"/sieb_*.deb)
 
