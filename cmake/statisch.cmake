@@ -22,7 +22,11 @@ function(sieb_statisch_linken ziel)
   target_link_options(${ziel} PRIVATE ${sieb_statisch_optionen})
 endfunction()
 
+# The probes are quiet, since a probe that fails reads like an error;
+# configure says in one line how sieb is linked where that is not the usual.
 if(SIEB_STATIC AND NOT (SIEB_SANITIZE OR SIEB_FUZZ) AND NOT MSVC)
+  cmake_push_check_state(RESET)
+  set(CMAKE_REQUIRED_QUIET ON)
   if(WIN32)
     check_linker_flag(CXX -static sieb_static)
   else()
@@ -37,20 +41,25 @@ if(SIEB_STATIC AND NOT (SIEB_SANITIZE OR SIEB_FUZZ) AND NOT MSVC)
   endif()
   if(sieb_statisch_optionen)
     set(SIEB_IST_STATISCH ON CACHE INTERNAL "sieb is linked statically")
+  else()
+    message(STATUS "this toolchain does not link statically: sieb links dynamically")
   endif()
   if(sieb_gc_sections)
     list(APPEND sieb_statisch_optionen -Wl,--gc-sections)
   endif()
 
   # Where lld is installed, it places the functions a run executes side by
-  # side (cmake/startreihenfolge.txt, made by cmake/startreihenfolge.sh):
-  # fewer pages to fault in at the start, about 5 % less time and half the
-  # peak memory. Code and read-only data stay on separate pages, as with
-  # GNU ld.
+  # side (cmake/startreihenfolge/startreihenfolge.txt, made by erzeugen.sh
+  # beside it): fewer pages to fault in at the start, about 5 % less time
+  # and half the peak memory. Names that this toolchain does not have are
+  # passed over. Code and read-only data stay on separate pages, as with
+  # GNU ld. Configure says in one line which linker links.
   if(SIEB_LLD AND sieb_static_pie)
     check_linker_flag(CXX -fuse-ld=lld sieb_lld)
-    if(sieb_lld)
-      set(reihenfolge ${CMAKE_CURRENT_LIST_DIR}/startreihenfolge.txt)
+    if(NOT sieb_lld)
+      message(STATUS "lld not found (-fuse-ld=lld): GNU ld links sieb, without the start order")
+    else()
+      set(reihenfolge ${CMAKE_CURRENT_LIST_DIR}/startreihenfolge/startreihenfolge.txt)
       target_link_options(sieb PRIVATE -fuse-ld=lld -Wl,-z,separate-code -Wl,--symbol-ordering-file=${reihenfolge}
                           -Wl,--no-warn-symbol-ordering)
       set_property(TARGET sieb APPEND PROPERTY LINK_DEPENDS ${reihenfolge})
@@ -60,6 +69,7 @@ if(SIEB_STATIC AND NOT (SIEB_SANITIZE OR SIEB_FUZZ) AND NOT MSVC)
       # itself with the C library's code, which reads DT_RELR from glibc
       # 2.36 on; the probe checks the library's version, not only the link.
       cmake_push_check_state(RESET)
+      set(CMAKE_REQUIRED_QUIET ON)
       set(CMAKE_REQUIRED_LINK_OPTIONS -static-pie -fuse-ld=lld -Wl,--pack-dyn-relocs=relr)
       check_cxx_source_compiles([[
         #include <cstdio>
@@ -71,8 +81,14 @@ if(SIEB_STATIC AND NOT (SIEB_SANITIZE OR SIEB_FUZZ) AND NOT MSVC)
       cmake_pop_check_state()
       if(sieb_relr)
         target_link_options(sieb PRIVATE -Wl,--pack-dyn-relocs=relr)
+        message(STATUS "lld links sieb, with the start order and packed relocations (RELR)")
+      else()
+        message(STATUS "lld links sieb, with the start order; this C library takes no packed relocations (RELR)")
       endif()
     endif()
+  elseif(sieb_static_pie)
+    message(STATUS "SIEB_LLD is OFF: GNU ld links sieb, without the start order")
   endif()
+  cmake_pop_check_state()
 endif()
 sieb_statisch_linken(sieb)

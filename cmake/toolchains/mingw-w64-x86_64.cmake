@@ -1,6 +1,6 @@
 # Cross-builds sieb.exe for 64-bit Windows with Debian's mingw-w64
 # (g++-mingw-w64-x86-64-posix):
-#   cmake -S . -B build-mingw --toolchain cmake/mingw-w64-x86_64.cmake -DBUILD_TESTING=OFF
+#   cmake -S . -B build-mingw --toolchain cmake/toolchains/mingw-w64-x86_64.cmake -DBUILD_TESTING=OFF
 # Wine, where it is installed, is the launcher for running what is built.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)

@@ -1,0 +1,43 @@
+#!/bin/bash
+# Writes startreihenfolge.txt beside it: the functions one run of sieb
+# executes (found by callgrind, with their link names), for lld to place side
+# by side. Two blocks: sieb's own, the names that nm finds defined in the
+# objects of src/ (the siebkern library and main.cpp), and those of the C and
+# C++ libraries. The check `bash .ci/run reihenfolge` fails when a name of
+# sieb's own no longer exists, and only counts the libraries' names that a
+# new toolchain no longer has; the link passes over both.
+#   bash cmake/startreihenfolge/erzeugen.sh [BUILD_DIR]
+# BUILD_DIR is the README's build (default build), already built.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+b=${1:-build}
+liste=cmake/startreihenfolge/startreihenfolge.txt
+objekte=("$b"/CMakeFiles/siebkern.dir/src/*.o "$b"/CMakeFiles/sieb.dir/src/*.o)
+for o in "${objekte[@]}"; do
+    [ -f "$o" ] || { echo "$o: not found; build $b first"; exit 1; }
+done
+aus=$(mktemp)
+eigene=$(mktemp)
+trap 'rm -f "$aus" "$eigene"' EXIT
+nm --defined-only -j "${objekte[@]}" | grep -v -e '^$' -e ':$' | LC_ALL=C sort -u >"$eigene"
+printf '100000\n' | valgrind --tool=callgrind --demangle=no --callgrind-out-file="$aus" "$b/sieb" >/dev/null 2>&1
+# callgrind names each function once, as "fn=(N) name" or "cfn=(N) name";
+# a recursive call gets "'2" and up after the name, and unnamed code an
+# address. What counts is that they lie together; sorted, each block is the
+# same each time.
+namen() { sed -nE "s/^c?fn=\([0-9]+\) ([^ ']+)('[0-9]+)?\$/\1/p" "$aus" | grep -v '^0x' | LC_ALL=C sort -u; }
+{
+    echo "# The functions one run of sieb executes, for lld to place side by side"
+    echo "# (--symbol-ordering-file), in this order. Made by"
+    echo "# cmake/startreihenfolge/erzeugen.sh from a run under callgrind; not"
+    echo "# edited by hand. lld skips lines that begin with #; a name followed by"
+    echo "# a comment would be no name at all. The two lines that open the blocks"
+    echo "# are read by the check: a name of sieb's own that no longer exists"
+    echo "# fails it, names of the libraries that no longer exist are counted."
+    echo "# sieb's own (defined in the objects of src/):"
+    namen | LC_ALL=C comm -12 - "$eigene"
+    echo "# the C and C++ libraries:"
+    namen | LC_ALL=C comm -23 - "$eigene"
+} >"$liste"
+echo "$liste: $(namen | LC_ALL=C comm -12 - "$eigene" | wc -l) functions of sieb's own," \
+    "$(namen | LC_ALL=C comm -23 - "$eigene" | wc -l) of the C and C++ libraries"
