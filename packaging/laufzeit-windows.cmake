@@ -3,7 +3,9 @@
 # from AUSNAHME, the copyright file of Debian's mingw-w64-x86-64-dev from
 # MINGW, and the full text of every licence those name, so that the file
 # stands on its own on a machine without /usr/share/common-licenses. Line
-# ends are CR LF. Written to OUT.
+# ends are CR LF, and a byte order mark comes first, which Notepad before
+# Windows 10 1903 needs to read the names outside ASCII as UTF-8. Written
+# to OUT.
 foreach(datei "${KOPF}" "${AUSNAHME}" "${MINGW}")
   if(NOT EXISTS "${datei}")
     message(FATAL_ERROR "${datei} not found: RUNTIME-NOTICES.txt is made from it "
@@ -44,4 +46,5 @@ if(text MATCHES "/usr/")
 endif()
 string(REPLACE "\r\n" "\n" text "${text}")
 string(REPLACE "\n" "\r\n" text "${text}")
-file(WRITE "${OUT}" "${text}")
+string(ASCII 239 187 191 bom) # U+FEFF in UTF-8
+file(WRITE "${OUT}" "${bom}${text}")

@@ -1,20 +1,27 @@
 #!/bin/bash
-# The manual page $1 renders without a warning, no line wider than 80
-# columns, with German section names and the project's version $2 in its
+# The manual page $1 renders without a warning at 80 and at 60 columns.
+# At 80 no line is wider than 80; at 60 only the program's request line,
+# quoted as it writes it, is wider than 60. Neither width breaks a line
+# after "C-". The page has the section names of German manual pages, the
+# header of section 1 of manpages-de, and the project's version $2 in its
 # footer.
-export LC_ALL=C.UTF-8 MANWIDTH=80
-warnungen=$(man --warnings -l "$1" 2>&1 >/dev/null)
-if [ -n "$warnungen" ]; then
-    echo "FAIL: man --warnings:"
-    echo "$warnungen"
-    exit 1
-fi
-seite=$(man -l "$1" 2>/dev/null | sed 's/.\x08//g')
 . "$(dirname "$0")/gemeinsam.sh"
-breit=$(grep -E '^.{81,}' <<<"$seite")
-[ -z "$breit" ] || fail "lines wider than 80 columns:"$'\n'"$breit"
-for abschnitt in BEZEICHNUNG ÜBERSICHT BESCHREIBUNG EXIT-STATUS BEISPIELE HINWEISE "SIEHE AUCH"; do
+export LC_ALL=C.UTF-8
+for breite in 80 60; do
+    warnungen=$(MANWIDTH=$breite man --warnings=w -l "$1" 2>&1 >/dev/null)
+    [ -z "$warnungen" ] || fail "man --warnings=w at $breite columns:"$'\n'"$warnungen"
+    seite=$(MANWIDTH=$breite man -l "$1" 2>/dev/null | sed 's/.\x08//g')
+    breit=$(grep -E "^.{$((breite + 1)),}" <<<"$seite")
+    [ $breite = 80 ] || breit=$(grep -vxF "       $kopf2" <<<"$breit")
+    [ -z "$breit" ] || fail "lines wider than $breite columns:"$'\n'"$breit"
+    getrennt=$(grep -E '(^|[^[:alnum:]])C-$' <<<"$seite")
+    [ -z "$getrennt" ] || fail "at $breite columns a line ends in \"C-\":"$'\n'"$getrennt"
+    [ $breite = 80 ] && seite80=$seite
+done
+seite=$seite80
+for abschnitt in BEZEICHNUNG ÜBERSICHT BESCHREIBUNG EXIT-STATUS DIAGNOSE BEISPIELE ANMERKUNGEN "SIEHE AUCH"; do
     grep -qx "$abschnitt" <<<"$seite" || fail "no section $abschnitt"
 done
+head -1 <<<"$seite" | grep -q ' Dienstprogramme für Benutzer ' || fail "header: $(head -1 <<<"$seite")"
 tail -1 <<<"$seite" | grep -q "^sieb $2 " || fail "footer: $(tail -1 <<<"$seite")"
-ende "manual page renders without warnings"
+ende "manual page renders without warnings at 80 and 60 columns"

@@ -1,9 +1,9 @@
 #!/bin/bash
 # windows_zip.sh OBJDUMP ZIP LICENSE: the Windows download holds sieb.exe,
-# stripped, and for Windows users LIESMICH.txt (UTF-8 with a byte order
-# mark, at most 79 columns), LICENSE.txt (the LICENSE) and
-# RUNTIME-NOTICES.txt (the runtime's licences in full, no path of a Linux
-# machine), every text with CR LF line ends.
+# stripped, and for Windows users LIESMICH.txt (at most 79 columns),
+# LICENSE.txt (the LICENSE) and RUNTIME-NOTICES.txt (the runtime's licences
+# in full, no path of a Linux machine), every text with CR LF line ends,
+# and the two that are not the LICENSE in UTF-8 with a byte order mark.
 set -u
 objdump=$1 zip=$2 lizenz=$3
 . "$(dirname "$0")/gemeinsam.sh"
@@ -20,8 +20,10 @@ for t in "$d"/*.txt; do
     [ "$n" -gt 0 ] && [ "$n" = "$crlf" ] || fail "$(basename "$t"): $crlf of $n lines end in CR LF"
 done
 cmp -s <(sed 's/$/\r/' "$lizenz") "$d/LICENSE.txt" || fail "LICENSE.txt is not the LICENSE with CR LF"
-[ "$(head -c 3 "$d/LIESMICH.txt" | od -An -tx1 | tr -d ' ')" = efbbbf ] || fail "LIESMICH.txt has no byte order mark"
-iconv -f UTF-8 -t UTF-32 "$d/LIESMICH.txt" >/dev/null 2>&1 || fail "LIESMICH.txt is not UTF-8"
+for t in LIESMICH.txt RUNTIME-NOTICES.txt; do
+    [ "$(head -c 3 "$d/$t" | od -An -tx1 | tr -d ' ')" = efbbbf ] || fail "$t has no byte order mark"
+    iconv -f UTF-8 -t UTF-32 "$d/$t" >/dev/null 2>&1 || fail "$t is not UTF-8"
+done
 breit=$(tr -d '\r' <"$d/LIESMICH.txt" | sed '1s/^\xef\xbb\xbf//' | LC_ALL=C.UTF-8 grep -nE '^.{80,}')
 [ -z "$breit" ] || fail "LIESMICH.txt lines wider than 79 columns: $breit"
 grep -q 'Zum Schliessen des Fensters die Eingabetaste druecken.' "$d/LIESMICH.txt" || fail "LIESMICH.txt says nothing of the window"
