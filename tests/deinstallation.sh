@@ -1,28 +1,74 @@
 #!/bin/bash
 # deinstallation.sh SOURCE_DIR BUILD_DIR: the README's uninstall removes
-# what its install wrote and nothing else, also after the README's package
-# build and the tests: install into a prefix, build the Debian package as
-# the README says (in a build directory of its own), run the installation
-# test, and then every file in the build's install_manifest.txt, which the
-# uninstall removes, must lie under that prefix.
+# exactly what its install wrote and nothing else, whatever blanks, quotes,
+# tabs or backslashes the paths hold, also after the README's package build
+# and the tests: install into a prefix, build the Debian package as the
+# README says (in a build directory of its own), run the installation test;
+# then every file in the build's install_manifest.txt, which the uninstall
+# reads, must lie under that prefix, the uninstall must remove them all,
+# and the file "nc" beside the prefix "nc home/...", named like the paths'
+# first word, must stay.
 set -u
 quelle=$1 b=$2
 . "$(dirname "$0")/gemeinsam.sh"
-d=$(mktemp -d "${TMPDIR:-/tmp}/sieb-deinstallation.XXXXXX")
+verzeichnis d deinstallation
 # The build's own manifest (of an install of the user's) stays as it was.
 manifest_sichern "$b" "$d/manifest.vorher"
-trap 'manifest_zurueck; rm -rf "$d"' EXIT
 
-cmake --install "$b" --prefix "$d/prefix" --strip >/dev/null || { echo "FAIL: cmake --install"; exit 1; }
-cp "$manifest" "$d/installiert"
-(cmake -S "$quelle" -B "$d/build-deb" -DBUILD_TESTING=OFF >/dev/null && cmake --build "$d/build-deb" >/dev/null &&
-    cd "$d/build-deb" && cpack -G DEB >/dev/null) || { echo "FAIL: the package build of the README"; exit 1; }
-bash "$(dirname "$0")/installation.sh" "$b" >/dev/null || fail "the installation test failed"
+# The README's uninstall, word for word. It runs in a directory whose
+# build/ is BUILD_DIR, as the README's commands run in the clone's root.
+deinstallation="xargs -d '\n' rm -v -- < build/install_manifest.txt"
+mkdir "$d/wurzel" && ln -s "$b" "$d/wurzel/build"
+koeder=$d/nc
+echo "not installed" >"$koeder"
+praefixe=("nc home/.local" "nc home/it's \"quoted\"/.local" $'nc home/a\ttab and  two blanks /.local')
 
-cmp -s "$manifest" "$d/installiert" || fail "install_manifest.txt changed:"$'\n'"$(diff "$d/installiert" "$manifest")"
-ausserhalb=$(grep -v "^$d/prefix/" "$manifest")
-[ -z "$ausserhalb" ] || fail "the uninstall would remove files outside the prefix:"$'\n'"$ausserhalb"
-xargs rm <"$manifest" || fail "the README's uninstall failed"
-rest=$(find "$d/prefix" -type f)
-[ -z "$rest" ] || fail "left after the uninstall: $rest"
-ende "uninstall after the package build and the tests: $(wc -l <"$d/installiert") files, all under the prefix"
+# deinstalliere ROOT PREFIX: every path in ROOT/build/install_manifest.txt
+# lies under PREFIX; the uninstall, run in ROOT, removes them all and
+# leaves nothing under PREFIX, and $koeder stays.
+deinstalliere() {
+    local wurzel=$1 p=$2 pfad ausgabe entfernt rest
+    n=0
+    while IFS= read -r pfad || [ -n "$pfad" ]; do
+        n=$((n + 1))
+        [[ $pfad == "$p"/* ]] || fail "prefix '$p': the uninstall would remove a file outside it: '$pfad'"
+    done <"$wurzel/build/install_manifest.txt"
+    if ! ausgabe=$(cd "$wurzel" && bash -c "$deinstallation" 2>&1); then
+        fail "prefix '$p': the uninstall failed:"$'\n'"$ausgabe"
+    elif entfernt=$(grep -c '^removed ' <<<"$ausgabe"); [ "$entfernt" != "$n" ]; then
+        fail "prefix '$p': $entfernt of the $n files listed removed:"$'\n'"$ausgabe"
+    fi
+    rest=$(find "$p" -type f)
+    [ -z "$rest" ] || fail "prefix '$p': left after the uninstall: $rest"
+    [ "$(cat "$koeder" 2>/dev/null)" = "not installed" ] || fail "prefix '$p': the uninstall removed $koeder"
+    echo "not installed" >"$koeder"
+}
+
+for praefix in "${praefixe[@]}"; do
+    p=$d/$praefix
+    cmake --install "$b" --prefix "$p" --strip >/dev/null || { fail "cmake --install --prefix '$p'"; continue; }
+    cp "$manifest" "$d/installiert"
+    if [ "$praefix" = "${praefixe[0]}" ]; then
+        (cmake -S "$quelle" -B "$d/build-deb" -DBUILD_TESTING=OFF >/dev/null &&
+            cmake --build "$d/build-deb" >/dev/null && cd "$d/build-deb" && cpack -G DEB >/dev/null) ||
+            fail "the package build of the README"
+        bash "$(dirname "$0")/installation.sh" "$b" >/dev/null || fail "the installation test failed"
+        cmp -s "$manifest" "$d/installiert" ||
+            fail "install_manifest.txt changed:"$'\n'"$(diff "$d/installiert" "$manifest")"
+    fi
+    deinstalliere "$d/wurzel" "$p"
+done
+dateien=$n
+
+# CMake's install makes a backslash in the prefix a directory separator, so
+# paths with backslashes get a manifest written here as CMake writes one:
+# a path a line, no line break after the last.
+p=$d/'nc home/back\slash'
+pfade=("$p"/'bin\/sieb' "$p"/'a\\b c\n')
+mkdir -p "$p"/'bin\' "$d/roh/build"
+touch "${pfade[@]}"
+printf '%s\n%s' "${pfade[@]}" >"$d/roh/build/install_manifest.txt"
+deinstalliere "$d/roh" "$p"
+
+ende "uninstall: the $dateien files under each of ${#praefixe[@]} prefixes with blanks, quotes and a tab," \
+    "also after the package build and the tests, and $n with backslashes, removed; $koeder kept"

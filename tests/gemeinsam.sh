@@ -1,20 +1,55 @@
-# Sourced by the shell tests: what they share.
+# Sourced by the shell tests and by the helpers they source: what they
+# share. Sourcing it again does nothing.
 #   fail TEXT     reports a failure; the test goes on and fails at the end
 #   ende TEXT     ends the test: prints TEXT when nothing failed
+#   beim_ende CMD adds the shell command CMD to the cleanups of the test's
+#                 one EXIT trap, which runs them the last added first, each
+#                 one even when an earlier one failed, however the test ends:
+#                 at ende, at an exit half-way, or by a signal such as SIGINT
+#                 or SIGTERM, for which bash runs the EXIT trap too (SIGKILL
+#                 leaves them undone)
+#   verzeichnis VAR NAME
+#                 makes a temporary directory sieb-NAME.XXXXXX of the test's
+#                 own, in $TMPDIR or /tmp, puts its path in VAR and removes
+#                 it at the end
 #   kopf1, kopf2, prompt
 #                 the three lines sieb writes before it reads the limit
 #   liste N       the primes through N, found by trial division and joined by
 #                 commas, as a terminal must show them
-#   manifest_sichern BUILD_DIR KOPIE, manifest_zurueck
+#   manifest_sichern BUILD_DIR KOPIE
 #                 keep the build's install_manifest.txt, which lists what the
 #                 user installed from it (the README's uninstall reads it), in
-#                 the file KOPIE, and put it back, or remove the one a test's
-#                 install or cpack wrote where there was none
+#                 the file KOPIE, and put it back at the end, or remove the
+#                 one a test's install or cpack wrote where there was none
+[ -z "${gemeinsam_geladen:-}" ] || return 0
+gemeinsam_geladen=1
+
 fehler=0
 fail() { echo "FAIL: $*"; fehler=1; }
 ende() {
     [ $fehler = 0 ] && echo "$*"
     exit $fehler
+}
+
+aufraeumen=()
+beim_ende() { aufraeumen+=("$1"); }
+raeume_auf() {
+    local i
+    trap '' HUP INT TERM # a second signal does not cut the cleanups short
+    set +eu
+    for ((i = ${#aufraeumen[@]} - 1; i >= 0; i--)); do eval "${aufraeumen[i]}"; done
+}
+trap raeume_auf EXIT
+# Ctrl+C ends the test also where the program it waits for does not die of
+# the signal (xterm, when Xvfb does): bash alone would go on with the next
+# command.
+trap 'exit 130' INT
+
+verzeichnis() {
+    local v
+    v=$(mktemp -d "${TMPDIR:-/tmp}/sieb-$2.XXXXXX") || { echo "FAIL: no temporary directory"; exit 1; }
+    printf -v "$1" '%s' "$v"
+    beim_ende "rm -rf -- $(printf '%q' "$v")"
 }
 
 kopf1="Sieb des Erastosthenes, Primzahlen ausgeben."
@@ -24,6 +59,7 @@ prompt="(max 100000):"
 manifest_sichern() {
     manifest=$1/install_manifest.txt manifest_kopie=$2
     [ ! -f "$manifest" ] || cp -p "$manifest" "$manifest_kopie"
+    beim_ende manifest_zurueck
 }
 manifest_zurueck() {
     if [ -f "$manifest_kopie" ]; then cp -p "$manifest_kopie" "$manifest"; else rm -f "$manifest"; fi

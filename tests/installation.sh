@@ -4,10 +4,10 @@
 # and the documents, and nothing that only the Debian package needs.
 set -u
 . "$(dirname "$0")/gemeinsam.sh"
-ziel=$(mktemp -d "${TMPDIR:-/tmp}/sieb-install.XXXXXX")
+verzeichnis d install
+ziel=$d/prefix
 # This install leaves the build's install_manifest.txt as it was.
-manifest_sichern "$1" "$ziel.manifest"
-trap 'manifest_zurueck; rm -rf "$ziel" "$ziel.manifest"' EXIT
+manifest_sichern "$1" "$d/manifest"
 cmake --install "$1" --prefix "$ziel" >/dev/null || { echo "FAIL: cmake --install"; exit 1; }
 for f in bin/sieb share/man/man1/sieb.1.gz share/doc/sieb/copyright share/doc/sieb/changelog.gz; do
     [ -f "$ziel/$f" ] || fail "$f not installed"

@@ -10,11 +10,10 @@
 set -u
 b=$1 arch=$2 quelle=$3 mit_lintian=${4:-}
 . "$(dirname "$0")/gemeinsam.sh"
-d=$(mktemp -d "${TMPDIR:-/tmp}/sieb-paket.XXXXXX")
+verzeichnis d paket
 # cpack installs from the build and rewrites its install_manifest.txt: it
 # is put back.
 manifest_sichern "$b" "$d/manifest"
-trap 'manifest_zurueck; rm -rf "$d"' EXIT
 (cd "$b" && cpack -G DEB -B "$d" >"$d/cpack.log" 2>&1) || { echo "FAIL: cpack -G DEB in $b"; cat "$d/cpack.log"; exit 1; }
 deb=$(ls "$d"/sieb_*.deb)
 
@@ -38,7 +37,10 @@ fi
 if [ "$mit_lintian" = lintian ]; then
     # Everything lintian reports, down to the pedantic and informational
     # tags, fails; what the package overrides carries its reason there.
-    befund=$(lintian -I -E --pedantic "$deb" 2>&1 | grep -v 'running with root privileges')
+    # lintian's temporary files (mldbm-elf-*, which it leaves) go to a
+    # directory of the test's own.
+    mkdir "$d/lintian-tmp"
+    befund=$(TMPDIR=$d/lintian-tmp lintian -I -E --pedantic "$deb" 2>&1 | grep -v 'running with root privileges')
     [ -z "$befund" ] || fail "lintian:"$'\n'"$befund"
 fi
 ende "$(basename "$deb") ($art): Architecture: $arch; Depends: $(feld Depends | sed 's/^$/none/');" \

@@ -4,8 +4,8 @@
 set -u
 sieb=$1
 
-. "$(dirname "$0")/xvfb.sh"
 . "$(dirname "$0")/gemeinsam.sh"
+. "$(dirname "$0")/xvfb.sh"
 
 # Runs shell command $3 in an xterm $1 columns by $2 rows; the screen prints
 # it asks for end up in $dir/screen.

@@ -1,19 +1,18 @@
-# Sourced by the tests that read a tmux pane; source gemeinsam.sh first.
-# A tmux server of the test's own, whose panes stay open after their
-# command ends, so that the screen can still be read.
+# Sourced by the tests that read a tmux pane. A tmux server of the test's
+# own, whose panes stay open after their command ends, so that the screen
+# can still be read; it ends with the test.
 #   t ARGS...           tmux on that server
 #   starte W CMD        CMD in a fresh pane W columns wide
 #   warte_auf TEXT      waits until the pane (wrapped rows joined) shows TEXT
 #   warte_auf_ende      waits until the pane's command has ended
 #   zeile N             row N (from 1) of the pane with its history
 #   letzte_zeilen N     the last N rows with text, as the terminal wrapped them
-#   tmux_ende           ends the server; the EXIT trap calls it
-sock=$(mktemp -u "${TMPDIR:-/tmp}/sieb-tmux.XXXXXX")
-conf=$(mktemp "${TMPDIR:-/tmp}/sieb-tmux-conf.XXXXXX")
+. "$(dirname "${BASH_SOURCE[0]}")/gemeinsam.sh"
+verzeichnis tmux_dir tmux
+sock=$tmux_dir/socket conf=$tmux_dir/tmux.conf
 printf 'set -g remain-on-exit on\nset -g status off\n' >"$conf"
 t() { tmux -S "$sock" -f "$conf" "$@"; }
-tmux_ende() { t kill-server 2>/dev/null; rm -f "$sock" "$conf"; }
-trap tmux_ende EXIT
+beim_ende 't kill-server 2>/dev/null'
 
 starte() {
     t kill-server 2>/dev/null

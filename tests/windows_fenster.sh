@@ -11,23 +11,15 @@ set -u
 wine=$1 exe=$2 art=$3
 . "$(dirname "$0")/gemeinsam.sh"
 schluss="Zum Schliessen des Fensters die Eingabetaste druecken."
-server=$(dirname "$wine")/wineserver
-[ -x "$server" ] || server=wineserver
-# The prefix is made by a first run; a stale window of an earlier run
-# would take the keys, so the server ends with the test.
-"$server" -k 2>/dev/null
-if [ "$art" = konsole ]; then # before Wine's first process, which opens its desktop on the display
-    . "$(dirname "$0")/xvfb.sh"
-    trap 'kill $xvfb 2>/dev/null; "$server" -k 2>/dev/null; rm -rf "$dir"' EXIT
-fi
-for versuch in 1 2; do # the first start may stall right after the server's
-    echo 30 | timeout 120 "$wine" "$exe" 2>/dev/null | grep -q '29,' && break
-    [ $versuch = 2 ] && { echo "FAIL: $exe does not run under $wine"; exit 1; }
-done
+# Xvfb before Wine's first process, which opens its desktop on the
+# display; the Wine server of this prefix ends before Xvfb, with the test.
+if [ "$art" = konsole ]; then . "$(dirname "$0")/xvfb.sh"; fi
+wine_sh=$(dirname "$0")/wine.sh
+beim_ende 'bash "$wine_sh" "$wine" "$exe" stop'
+bash "$wine_sh" "$wine" "$exe" start || exit 1
 
 if [ "$art" = tmux ]; then
     . "$(dirname "$0")/tmux.sh"
-    trap 'tmux_ende; "$server" -k 2>/dev/null' EXIT
     umgebung="WINEPREFIX='$WINEPREFIX' WINEDEBUG=-all"
 
     starte 80 "$umgebung '$wine' '$exe'"
