@@ -8,8 +8,7 @@ set -u
 objdump=$1 zip=$2 lizenz=$3
 . "$(dirname "$0")/gemeinsam.sh"
 [ -f "$zip" ] || { echo "FAIL: no $zip (cpack -G ZIP in the Windows build makes it)"; exit 1; }
-d=$(mktemp -d "${TMPDIR:-/tmp}/sieb-zip.XXXXXX")
-trap 'rm -rf "$d"' EXIT
+verzeichnis d zip
 (cd "$d" && cmake -E tar xf "$zip") || { echo "FAIL: cannot unpack $zip"; exit 1; }
 
 inhalt=$(cd "$d" && find . -type f | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ')
