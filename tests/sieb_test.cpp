@@ -1,13 +1,16 @@
-// The built program end to end: standard input from a file, then the exact
-// bytes on standard output and standard error, and the exit status.
+// The built program end to end: standard input from a file or a pipe, then
+// the exact bytes on standard output and standard error, and the exit
+// status.
 //
 // The program is this build's sieb, or the one SIEB_PROGRAMM names in the
 // environment, started through SIEB_STARTER when that is set (Wine for a
 // Windows build). A Windows program writes every line break as CR LF.
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -15,13 +18,14 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include "jede_eingabe.h"
+#include "modell.h"
 #include "primzahlen.h"
 #include "sieb.h"
 
@@ -103,13 +107,15 @@ struct Ordner {
     }
 };
 
-// How to start sieb: standard input from `eingabe`, from the file
-// `einDatei`, or closed when neither is given; standard output to a file of
-// the run, to the path `ausgabe`, to the descriptor `ausFd`, or closed;
-// standard error to a file of the run, or where standard output goes when
-// `fehlerWieAus`; `argumente` after the program's name.
+// How to start sieb: standard input from `eingabe` (through a file, or
+// through a pipe when `einRohr`), from the file `einDatei`, or closed when
+// neither is given; standard output to a file of the run, to the path
+// `ausgabe`, to the descriptor `ausFd`, or closed; standard error to a file
+// of the run, or where standard output goes when `fehlerWieAus`;
+// `argumente` after the program's name.
 struct Start {
     const std::string* eingabe = nullptr;
+    bool einRohr = false;
     const char* einDatei = nullptr;
     const char* ausgabe = nullptr;
     int ausFd = -1;
@@ -118,40 +124,50 @@ struct Start {
     std::vector<std::string> argumente;
 };
 
+// In the child: the file at pfad opened as descriptor fd.
+bool oeffneAls(int fd, const char* pfad, int flags)
+{
+    const int f = open(pfad, flags, 0600);
+    return f == fd || (f >= 0 && dup2(f, fd) == fd && close(f) == 0);
+}
+
+// In the child: descriptor von also as fd, kept open across the exec.
+bool legeAuf(int von, int fd) { return von == fd ? fcntl(fd, F_SETFD, 0) == 0 : dup2(von, fd) == fd; }
+
 // Starts sieb directly, with no shell in between, and waits for it.
+//
+// The child is made with fork, not posix_spawn: glibc's posix_spawn runs the
+// child in this process's memory until the exec (clone with CLONE_VM), and
+// Linux then records this process's peak as the child's ru_maxrss. A forked
+// child has its own copy, and its ru_maxrss is the larger of sieb's own peak
+// and what that copy held at the exec: the memory of its own (heap, stack)
+// that this process has resident at the fork, not its peak.
 Lauf starte(Start s)
 {
     Ordner o;
     Lauf l;
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    if (s.eingabe != nullptr) {
-        std::ofstream(o.pfad + "/ein", std::ios::binary) << *s.eingabe;
-        posix_spawn_file_actions_addopen(&fa, 0, (o.pfad + "/ein").c_str(), O_RDONLY, 0);
-    } else if (s.einDatei != nullptr) {
-        posix_spawn_file_actions_addopen(&fa, 0, s.einDatei, O_RDONLY, 0);
-    } else {
-        posix_spawn_file_actions_addclose(&fa, 0);
+    const std::string ein = o.pfad + "/ein";
+    const std::string ausPfad = s.ausgabe != nullptr ? s.ausgabe : o.pfad + "/aus";
+    const std::string fehler = o.pfad + "/fehler";
+    const char* einPfad = s.einDatei;
+    int rohr[2] = {-1, -1};
+    if (s.eingabe != nullptr && s.einRohr) {
+        // Written whole and closed before sieb starts, while this process
+        // holds the read end: no waiting on sieb, and no SIGPIPE.
+        if (pipe2(rohr, O_CLOEXEC) != 0)
+            throw std::runtime_error("cannot make a pipe");
+        fcntl(rohr[1], F_SETFL, O_NONBLOCK);
+        const ssize_t n = write(rohr[1], s.eingabe->data(), s.eingabe->size());
+        close(rohr[1]);
+        if (n < 0 || static_cast<std::size_t>(n) != s.eingabe->size()) {
+            close(rohr[0]);
+            ADD_FAILURE() << "the input (" << s.eingabe->size() << " bytes) does not fit into a pipe";
+            return l;
+        }
+    } else if (s.eingabe != nullptr) {
+        std::ofstream(ein, std::ios::binary) << *s.eingabe;
+        einPfad = ein.c_str();
     }
-    if (s.ausGeschlossen)
-        posix_spawn_file_actions_addclose(&fa, 1);
-    else if (s.ausFd >= 0)
-        posix_spawn_file_actions_adddup2(&fa, s.ausFd, 1);
-    else
-        posix_spawn_file_actions_addopen(&fa, 1, s.ausgabe != nullptr ? s.ausgabe : (o.pfad + "/aus").c_str(),
-            O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (s.fehlerWieAus)
-        posix_spawn_file_actions_adddup2(&fa, 1, 2);
-    else
-        posix_spawn_file_actions_addopen(
-            &fa, 2, (o.pfad + "/fehler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawnattr_t at;
-    posix_spawnattr_init(&at);
-    sigset_t standard;
-    sigemptyset(&standard);
-    sigaddset(&standard, SIGPIPE);
-    posix_spawnattr_setsigdefault(&at, &standard);
-    posix_spawnattr_setflags(&at, POSIX_SPAWN_SETSIGDEF);
     s.argumente.insert(s.argumente.begin(), programm);
     if (starter != nullptr)
         s.argumente.insert(s.argumente.begin(), starter);
@@ -159,23 +175,58 @@ Lauf starte(Start s)
     for (std::string& a : s.argumente)
         argv.push_back(a.data());
     argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int r = posix_spawn(&pid, argv[0], &fa, &at, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&fa);
-    posix_spawnattr_destroy(&at);
-    EXPECT_EQ(r, 0) << "cannot start " << argv[0];
-    if (r != 0)
+    int fehlschlag[2]; // carries errno from a child whose exec failed
+    if (pipe2(fehlschlag, O_CLOEXEC) != 0)
+        throw std::runtime_error("cannot make a pipe");
+
+    const pid_t pid = fork();
+    if (pid == 0) {
+        // Only async-signal-safe calls from here to the exec.
+        bool gut = rohr[0] >= 0  ? legeAuf(rohr[0], 0)
+            : einPfad != nullptr ? oeffneAls(0, einPfad, O_RDONLY)
+                                 : close(0) == 0;
+        if (s.ausGeschlossen)
+            close(1);
+        else if (s.ausFd >= 0)
+            gut = gut && legeAuf(s.ausFd, 1);
+        else
+            gut = gut && oeffneAls(1, ausPfad.c_str(), O_WRONLY | O_CREAT | O_TRUNC);
+        gut = gut &&
+            (s.fehlerWieAus ? legeAuf(1, 2) : oeffneAls(2, fehler.c_str(), O_WRONLY | O_CREAT | O_TRUNC));
+        struct sigaction standard { };
+        standard.sa_handler = SIG_DFL;
+        sigaction(SIGPIPE, &standard, nullptr);
+        if (gut)
+            execve(argv[0], argv.data(), environ);
+        const int e = errno;
+        _exit(write(fehlschlag[1], &e, sizeof e) > 0 ? 127 : 126);
+    }
+    close(fehlschlag[1]);
+    if (rohr[0] >= 0)
+        close(rohr[0]);
+    if (pid < 0) {
+        close(fehlschlag[0]);
+        ADD_FAILURE() << "cannot fork: " << std::strerror(errno);
         return l;
+    }
+    int e = 0;
+    ssize_t n = 0;
+    while ((n = read(fehlschlag[0], &e, sizeof e)) < 0 && errno == EINTR) { }
+    close(fehlschlag[0]);
     int st = 0;
     rusage ru {};
     while (wait4(pid, &st, 0, &ru) < 0 && errno == EINTR) { }
+    if (n > 0) {
+        ADD_FAILURE() << "cannot start " << argv[0] << ": " << std::strerror(e);
+        return l;
+    }
     if (WIFEXITED(st))
         l.status = WEXITSTATUS(st);
     if (WIFSIGNALED(st))
         l.signal = WTERMSIG(st);
     l.kib = ru.ru_maxrss;
     l.aus = lies(o.pfad + "/aus");
-    l.fehler = lies(o.pfad + "/fehler");
+    l.fehler = lies(fehler);
     return l;
 }
 
@@ -186,19 +237,22 @@ Lauf starte(const std::string& eingabe)
     return starte(s);
 }
 
-enum Meldung { keine, nichtGelesen, groesser };
+// What the reading found, as the rows of the tables name it.
+constexpr Gelesen zahl = Gelesen::zahl;
+constexpr Gelesen keineZahl = Gelesen::keineZahl;
+constexpr Gelesen zuGross = Gelesen::zuGross;
 
-std::string text(Meldung m)
-{
-    return m == keine ? "" : m == nichtGelesen ? meldungKeineZahl : meldungZuGross;
-}
+// The messages on standard error, and the exit status, that follow from
+// what the reading found, when standard output can be written.
+std::string meldung(Gelesen g) { return g == zahl ? "" : g == keineZahl ? meldungKeineZahl : meldungZuGross; }
+int status(Gelesen g) { return g == zahl ? 0 : 1; }
 
 // One typed answer and what sieb must make of it.
 struct Fall {
     const char* name;
     std::string eingabe;
     int grenze; // the limit whose primes are listed
-    Meldung meldung;
+    Gelesen gelesen;
 };
 
 void pruefe(const std::vector<Fall>& faelle)
@@ -207,8 +261,8 @@ void pruefe(const std::vector<Fall>& faelle)
         SCOPED_TRACE(f.name);
         const Lauf l = starte(f.eingabe);
         EXPECT_EQ(l.aus, zeilen(kopf + listenzeile(f.grenze)));
-        EXPECT_EQ(l.fehler, zeilen(text(f.meldung)));
-        EXPECT_EQ(l.status, f.meldung == keine ? 0 : 1);
+        EXPECT_EQ(l.fehler, zeilen(meldung(f.gelesen)));
+        EXPECT_EQ(l.status, status(f.gelesen));
     }
 }
 
@@ -219,102 +273,149 @@ std::string mal(std::size_t n, char c) { return std::string(n, c); }
 TEST(Sieb, LiestDieGrenzeNachDenRegelnDerEingabe)
 {
     pruefe({
-        {"30 and Enter", "30\n", 30, keine},
-        {"empty lines and blanks first", "\n\n  \t\v\f\r17\n", 17, keine},
-        {"plus sign", "+7\n", 7, keine},
-        {"minus sign", "-5\n", -5, keine},
-        {"minus and hexadecimal", "-0x10\n", -16, keine},
-        {"hexadecimal 0x", "0x1F\n", 31, keine},
-        {"hexadecimal 0X", "0X1f\n", 31, keine},
-        {"octal 010", "010\n", 8, keine},
-        {"octal 017", "017\n", 15, keine},
-        {"octal ends at 8", "0178\n", 15, keine},
-        {"09 is zero", "09\n", 0, keine},
-        {"zero alone", "0\n", 0, keine},
-        {"00x10 is zero", "00x10\n", 0, keine},
-        {"letters after the number", "12abc\n", 12, keine},
-        {"a decimal point ends the number", "100.000\n", 100, keine},
-        {"a second number is not read", "30 50\n", 30, keine},
-        {"no line break at the end", "30", 30, keine},
-        {"limit 2", "2\n", 2, keine},
-        {"limit 1", "1\n", 1, keine},
-        {"prime limit", "97\n", 97, keine},
-        {"max itself", "100000\n", max, keine},
-        {"max in hexadecimal", "0x186a0\n", max, keine},
+        {"30 and Enter", "30\n", 30, zahl},
+        {"empty lines and blanks first", "\n\n  \t\v\f\r17\n", 17, zahl},
+        {"plus sign", "+7\n", 7, zahl},
+        {"minus sign", "-5\n", -5, zahl},
+        {"minus and hexadecimal", "-0x10\n", -16, zahl},
+        {"hexadecimal 0x", "0x1F\n", 31, zahl},
+        {"hexadecimal 0X", "0X1f\n", 31, zahl},
+        {"octal 010", "010\n", 8, zahl},
+        {"octal 017", "017\n", 15, zahl},
+        {"octal ends at 8", "0178\n", 15, zahl},
+        {"09 is zero", "09\n", 0, zahl},
+        {"zero alone", "0\n", 0, zahl},
+        {"00x10 is zero", "00x10\n", 0, zahl},
+        {"letters after the number", "12abc\n", 12, zahl},
+        {"a decimal point ends the number", "100.000\n", 100, zahl},
+        {"a second number is not read", "30 50\n", 30, zahl},
+        {"no line break at the end", "30", 30, zahl},
+        {"limit 2", "2\n", 2, zahl},
+        {"limit 1", "1\n", 1, zahl},
+        {"prime limit", "97\n", 97, zahl},
+        {"max itself", "100000\n", max, zahl},
+        {"max in hexadecimal", "0x186a0\n", max, zahl},
     });
 }
 
 TEST(Sieb, MeldetUnlesbareEingabeUndListetNichts)
 {
     pruefe({
-        {"empty input", "", 0, nichtGelesen},
-        {"white space only", " \n\t\n", 0, nichtGelesen},
-        {"letters", "abc\n", 0, nichtGelesen},
-        {"sign then blank", "- 5\n", 0, nichtGelesen},
-        {"sign alone", "+\n", 0, nichtGelesen},
-        {"two signs", "--5\n", 0, nichtGelesen},
-        {"0x without a digit", "0x\n", 0, nichtGelesen},
-        {"0x then no hexadecimal digit", "0xg\n", 0, nichtGelesen},
-        {"decimal point first", ".5\n", 0, nichtGelesen},
+        {"empty input", "", 0, keineZahl},
+        {"white space only", " \n\t\n", 0, keineZahl},
+        {"letters", "abc\n", 0, keineZahl},
+        {"sign then blank", "- 5\n", 0, keineZahl},
+        {"sign alone", "+\n", 0, keineZahl},
+        {"two signs", "--5\n", 0, keineZahl},
+        {"0x without a digit", "0x\n", 0, keineZahl},
+        {"0x then no hexadecimal digit", "0xg\n", 0, keineZahl},
+        {"decimal point first", ".5\n", 0, keineZahl},
     });
 }
 
 TEST(Sieb, ListetBisMaxWennDieZahlGroesserIst)
 {
     pruefe({
-        {"just above max", "100001\n", max, groesser},
-        {"largest int", "2147483647\n", max, groesser},
-        {"too large for int", "99999999999\n", max, groesser},
-        {"0x80000000", "0x80000000\n", max, groesser},
-        {"too large for any integer type", "999999999999999999999999999999\n", max, groesser},
+        {"just above max", "100001\n", max, zuGross},
+        {"largest int", "2147483647\n", max, zuGross},
+        {"too large for int", "99999999999\n", max, zuGross},
+        {"0x80000000", "0x80000000\n", max, zuGross},
+        {"too large for any integer type", "999999999999999999999999999999\n", max, zuGross},
     });
 }
 
 TEST(Sieb, ZahlenUnterZweiListenNichtsOhneMeldung)
 {
     pruefe({
-        {"smallest int", "-2147483648\n", INT_MIN, keine},
-        {"too small for int", "-99999999999\n", INT_MIN, keine},
-        {"too small for any integer type", "-999999999999999999999999999999\n", INT_MIN, keine},
+        {"smallest int", "-2147483648\n", INT_MIN, zahl},
+        {"too small for int", "-99999999999\n", INT_MIN, zahl},
+        {"too small for any integer type", "-999999999999999999999999999999\n", INT_MIN, zahl},
     });
 }
 
 TEST(Sieb, UngewoehnlicheEingaben)
 {
     pruefe({
-        {"megabytes of white space", mal(3 << 20, ' ') + mal(1 << 20, '\n') + "30\n", 30, keine},
-        {"megabytes of leading zeros", mal(4 << 20, '0') + "17\n", 15, keine},
-        {"0x and thousands of zeros", "0x" + mal(5000, '0') + "1f\n", 31, keine},
+        {"megabytes of white space", mal(3 << 20, ' ') + mal(1 << 20, '\n') + "30\n", 30, zahl},
+        {"megabytes of leading zeros", mal(4 << 20, '0') + "17\n", 15, zahl},
+        {"0x and thousands of zeros", "0x" + mal(5000, '0') + "1f\n", 31, zahl},
         {"NUL byte first",
             std::string("\0"
                         "30\n",
                 4),
-            0, nichtGelesen},
+            0, keineZahl},
         {"NUL byte after the number",
             std::string("30\0"
                         "7\n",
                 5),
-            30, keine},
-        {"other control bytes first", "\x01\x1b[A30\n", 0, nichtGelesen},
-        {"escape after the number", "30\x1b[A\n", 30, keine},
+            30, zahl},
+        {"other control bytes first", "\x01\x1b[A30\n", 0, keineZahl},
+        {"escape after the number", "30\x1b[A\n", 30, zahl},
         {"bytes above 127",
             "\xc3\xa4"
             "30\n",
-            0, nichtGelesen},
-        {"bytes above 127 after the number", "30\xff\xfe\n", 30, keine},
+            0, keineZahl},
+        {"bytes above 127 after the number", "30\xff\xfe\n", 30, zahl},
         {"byte order mark",
             "\xef\xbb\xbf"
             "30\n",
-            0, nichtGelesen},
-        {"carriage return before line feed", "30\r\n", 30, keine},
+            0, keineZahl},
+        {"carriage return before line feed", "30\r\n", 30, zahl},
     });
+}
+
+// Every input of one byte, and every two over the bytes that decide the
+// reading (digits of each base, the x of the prefix, a hexadecimal letter
+// and one beyond, signs, white space, and the bytes that a C library may
+// make something of: NUL, Ctrl+Z, 0xff), as sieb reads them from a
+// pipe: the list, the messages and the exit status as the model has them.
+// This is the reading through what each C++ and C library puts between the
+// descriptor and the facet; eingabe_modell compares the reading alone, from
+// a string buffer, on far more inputs.
+TEST(Sieb, JedeKurzeEingabeAusEinerPipeWieImModell)
+{
+    const std::string zeichen("0189xag+- \t\n\r\0\x1a\xff", 16);
+    std::vector<std::string> eingaben;
+    for (int b = 0; b < 256; ++b)
+        eingaben.emplace_back(1, static_cast<char>(b));
+    for (char a : zeichen)
+        for (char b : zeichen)
+            eingaben.push_back({a, b});
+    const auto anfang = std::chrono::steady_clock::now();
+    long unterschiede = 0;
+    for (const std::string& e : eingaben) {
+        const Erwartung soll = modell(reinterpret_cast<const unsigned char*>(e.data()), e.size());
+        Start s;
+        s.eingabe = &e;
+        s.einRohr = true;
+        const Lauf l = starte(s);
+        std::string was;
+        if (l.aus != zeilen(kopf + listenzeile(soll.grenze))) {
+            const std::size_t k = l.aus.rfind(zeilen(kopf), 0) == 0 ? zeilen(kopf).size() : 0;
+            was += "; standard output " + std::string(k > 0 ? "title, prompt, then " : "") + "\"" +
+                sichtbar(l.aus.substr(k, 30)) + (l.aus.size() > k + 30 ? "..." : "") +
+                "\", model the primes through " + std::to_string(soll.grenze);
+        }
+        if (l.fehler != zeilen(meldung(soll.ergebnis)))
+            was += "; standard error \"" + sichtbar(l.fehler) + "\", model \"" +
+                sichtbar(zeilen(meldung(soll.ergebnis))) + "\"";
+        if (l.status != status(soll.ergebnis))
+            was += "; exit status " + std::to_string(l.status) + " (signal " + std::to_string(l.signal) +
+                "), model " + std::to_string(status(soll.ergebnis));
+        if (!was.empty() && ++unterschiede <= 10)
+            ADD_FAILURE() << "input \"" << sichtbar(e) << "\"" << was;
+    }
+    const std::chrono::duration<double> dauer = std::chrono::steady_clock::now() - anfang;
+    std::printf("%zu inputs through a pipe: %ld differences from the model, %.2f s\n", eingaben.size(),
+        unterschiede, dauer.count());
+    EXPECT_EQ(unterschiede, 0) << "inputs read otherwise than the model has it (the first ten above)";
 }
 
 TEST(Sieb, MeldungFolgtAufDerselbenPipeDerListenzeile)
 {
     for (const Fall& f : std::vector<Fall> {
-             {"too large", "999999999999\n", max, groesser},
-             {"no number", "", 0, nichtGelesen},
+             {"too large", "999999999999\n", max, zuGross},
+             {"no number", "", 0, keineZahl},
          }) {
         SCOPED_TRACE(f.name);
         int rohr[2];
@@ -331,7 +432,7 @@ TEST(Sieb, MeldungFolgtAufDerselbenPipeDerListenzeile)
         for (ssize_t n = 0; (n = read(rohr[0], b, sizeof b)) > 0;)
             beides.append(b, static_cast<std::size_t>(n));
         close(rohr[0]);
-        EXPECT_EQ(beides, zeilen(kopf + listenzeile(f.grenze) + text(f.meldung)));
+        EXPECT_EQ(beides, zeilen(kopf + listenzeile(f.grenze) + meldung(f.gelesen)));
         EXPECT_EQ(l.status, 1);
     }
 }
@@ -422,5 +523,6 @@ TEST(Sieb, WenigSpeicherBeiRiesigerEingabe)
     EXPECT_EQ(l.aus, kopf + listenzeile(30));
     EXPECT_EQ(l.status, 0);
     EXPECT_LT(l.kib, 16 * 1024);
+    std::printf("peak memory of sieb on 64 MiB of input: %ld KiB\n", l.kib);
 #endif
 }
