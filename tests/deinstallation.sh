@@ -15,9 +15,13 @@ verzeichnis d deinstallation
 # The build's own manifest (of an install of the user's) stays as it was.
 manifest_sichern "$b" "$d/manifest.vorher"
 
-# The README's uninstall, word for word. It runs in a directory whose
-# build/ is BUILD_DIR, as the README's commands run in the clone's root.
-deinstallation="xargs -d '\n' rm -v -- < build/install_manifest.txt"
+# The README's uninstall, word for word: its one command line that reads
+# build/install_manifest.txt. It runs in a directory whose build/ is
+# BUILD_DIR, as the README's commands run in the clone's root.
+zeilen=$(grep -E '^    [^ ].*install_manifest\.txt' "$quelle/README.md" | grep -v 'cmake ' | sed 's/^    //')
+[ "$(grep -c . <<<"$zeilen")" = 1 ] ||
+    { echo "FAIL: README.md must give the uninstall (a command line reading build/install_manifest.txt) once:"$'\n'"$zeilen"; exit 1; }
+deinstallation=$zeilen
 mkdir "$d/wurzel" && ln -s "$b" "$d/wurzel/build"
 koeder=$d/nc
 echo "not installed" >"$koeder"
