@@ -34,8 +34,9 @@ const int block = 64;
 
 // The eight bytes from b on as one word, byte k in bits 8k to 8k + 7:
 // written out byte by byte, so that it is the same on big- and
-// little-endian alike; compilers make it one load (byte-reversed where the
-// processor is big-endian).
+// little-endian alike. On a 64-bit processor g++ makes it one load
+// (byte-reversed where the processor is big-endian); on a 32-bit one it is
+// two loads of four bytes, and the multiply in maske three multiplies.
 std::uint64_t wort(const unsigned char* b)
 {
     const auto byte = [b](unsigned k) { return static_cast<std::uint64_t>(b[k]) << (CHAR_BIT * k); };
@@ -94,6 +95,8 @@ char* zahlUndKomma(char* e, int q)
     const int zehn = 10;
     const int hundert = 100;
     const int zehntausend = 10000;
+    const int sechsstellig = 999999; // the largest number of six digits
+    static_assert(max <= sechsstellig, "zahlUndKomma writes at most six digits");
     const auto paar = [](char* s, int d) { std::memcpy(s, paare + 2 * d, 2); };
     const auto eine = [](char* s, int d) { *s = static_cast<char>('0' + d); };
     // The digits above the last four or two: one alone, or a pair.
@@ -113,7 +116,7 @@ char* zahlUndKomma(char* e, int q)
         paar(e, q % hundert);
         e += 2;
     } else {
-        anfang(q / zehntausend); // 1 to 10
+        anfang(q / zehntausend); // 1 to max / 10000: two digits at most
         const int rest = q % zehntausend;
         paar(e, rest / hundert);
         paar(e + 2, rest % hundert);
@@ -130,7 +133,9 @@ void prim(int p) { prim(p, einsUndNull()); }
 void prim(int p, bool bytes)
 {
     // z[n] is true while n is a candidate and false once it is struck out as
-    // a product. Only the entries 2 through p are written, and before they are read.
+    // a product. The sieve sets the entries 2 through p before it reads
+    // them and touches no other; the list then writes its text over the
+    // table's storage from z[0] on (below).
     bool z[max + 1];
 
     if (p > max) { // callers keep to max; the table ends there whatever they pass
@@ -143,9 +148,10 @@ void prim(int p, bool bytes)
     // Strike every product i*j with 2 <= i <= p/2 and 2 <= j <= p/i, whether
     // i is prime or not, i outer and j inner. The stores bound the time:
     // four products a step while the fourth is <= p, then one at a time.
-    // Once p/i is below 9 it takes each value m from 8 down to 2 for a run of
-    // i, and the inner loop runs j from 2 through m, a count the branch
-    // predictor learns, where a varying count would miss at every exit.
+    // Once p/i is below 9 it takes each value quotient from 8 down to 2 for
+    // a run of i, and the inner loop runs j from 2 through quotient, a count
+    // the branch predictor learns, where a varying count would miss at every
+    // exit.
     const int wenige = 8; // the largest p/i that the last loops take
     int i = 2;
     for (; i <= p / (wenige + 1); ++i) {
@@ -157,10 +163,10 @@ void prim(int p, bool bytes)
             z[i * j] = false;
         }
     }
-    for (int m = wenige; m >= 2; --m) {
-        for (; i <= p / m; ++i) { // here p/i is m
+    for (int quotient = wenige; quotient >= 2; --quotient) {
+        for (; i <= p / quotient; ++i) { // here p/i is quotient
 #pragma GCC unroll 8
-            for (int j = 2; j <= m; ++j) {
+            for (int j = 2; j <= quotient; ++j) {
                 z[i * j] = false;
             }
         }
@@ -169,20 +175,21 @@ void prim(int p, bool bytes)
     // List: the table is read in blocks of 64 entries from entry 2 on (0 and
     // 1 are never read), each gathered into a mask whose set bits are the
     // primes, lowest first. The text goes into the table's own storage, from
-    // z[0] on, behind the reading, and to cout in one write. The primes
-    // through n with their commas take at most n + 1 bytes (equal at n = 3,
-    // 5, 7, 13 and 19, less for every other n through max), so the text for
-    // the entries before n ends at or before z[n - 1], and each entry is read
-    // before the text reaches it. That holds only while no store goes past
-    // the comma just written, and while a block's mask is complete before
-    // its text is written. The closing three bytes always fit: below 2 they
-    // are z[0] to z[2].
+    // z[0] on, behind the reading, and is handed to cout in one call (glibc
+    // writes it in three: 4096, 49152 and 2881 bytes through 100000). The
+    // primes through n with their commas take at most n + 1 bytes (equal at
+    // n = 3, 5, 7, 13 and 19, less for every other n through max), so the
+    // text for the entries before n ends at or before z[n - 1], and each
+    // entry is read before the text reaches it. That holds only while no
+    // store goes past the comma just written, and while a block's mask is
+    // complete before its text is written. The closing three bytes always
+    // fit: below 2 they are z[0] to z[2].
     char* const text = reinterpret_cast<char*>(z); // char may alias the table
     char* e = text;                                // end of the text
     for (int n = 2; n <= p; n += block) {
         const int anzahl = std::min(block, p - n + 1); // fewer only in the last block
-        for (std::uint64_t b = maske(z + n, anzahl, bytes); b != 0; b &= b - 1) {
-            e = zahlUndKomma(e, n + niedrigstes(b));
+        for (std::uint64_t m = maske(z + n, anzahl, bytes); m != 0; m &= m - 1) {
+            e = zahlUndKomma(e, n + niedrigstes(m));
         }
     }
 

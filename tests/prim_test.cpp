@@ -52,7 +52,7 @@ protected:
 // Runs routine(p) (prim, unless another is given) with cout collected and
 // file descriptor 1 pointing at `ziel`, which decides whether it sees a
 // terminal.
-std::string liste(int p, int ziel, long* neu = nullptr, void (*routine)(int) = prim)
+std::string ausgabe(int p, int ziel, long* neu = nullptr, void (*routine)(int) = prim)
 {
     std::cout.flush();
     const int alt = dup(STDOUT_FILENO);
@@ -81,9 +81,9 @@ class Prim : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_GE(datei, 0); }
     void TearDown() override { close(datei); }
-    std::string liste(int p, long* neu = nullptr, void (*routine)(int) = prim) const
+    std::string ausgabe(int p, long* neu = nullptr, void (*routine)(int) = prim) const
     {
-        return ::liste(p, datei, neu, routine);
+        return ::ausgabe(p, datei, neu, routine);
     }
     const int datei = open("/dev/null", O_WRONLY);
 };
@@ -94,7 +94,7 @@ TEST_F(Prim, ListetJedePrimzahlBisZurGrenzeMitKommaUndSchluss)
 {
     for (int p : limits) {
         SCOPED_TRACE(p);
-        EXPECT_EQ(liste(p), listenzeile(p));
+        EXPECT_EQ(ausgabe(p), listenzeile(p));
     }
 }
 
@@ -118,7 +118,7 @@ TEST_F(Prim, JedeGrenzeBisMax)
         ASSERT_LE(soll.size(), static_cast<std::size_t>(p) + 1)
             << "the list text overtakes the table at " << p;
         if (p <= 2000 || p % jede == 0 || p == max) {
-            ASSERT_EQ(liste(p), soll + "\b \n") << "limit " << p;
+            ASSERT_EQ(ausgabe(p), soll + "\b \n") << "limit " << p;
         }
     }
 }
@@ -131,12 +131,12 @@ TEST_F(Prim, JedeArtDieTabelleZuLesenGibtDieselbeZeile)
     for (int p = 0; p <= 2000; ++p) {
         if (istPrim(p))
             soll += std::to_string(p) + ",";
-        ASSERT_EQ(liste(p, nullptr, jeBool), soll + "\b \n") << "limit " << p;
-        ASSERT_EQ(liste(p, nullptr, ausBytes), soll + "\b \n") << "limit " << p;
+        ASSERT_EQ(ausgabe(p, nullptr, jeBool), soll + "\b \n") << "limit " << p;
+        ASSERT_EQ(ausgabe(p, nullptr, ausBytes), soll + "\b \n") << "limit " << p;
     }
     for (int p : limits) {
         SCOPED_TRACE(p);
-        EXPECT_EQ(liste(p, nullptr, jeBool), listenzeile(p));
+        EXPECT_EQ(ausgabe(p, nullptr, jeBool), listenzeile(p));
     }
 }
 
@@ -144,13 +144,13 @@ TEST_F(Prim, UeberMaxBleibtDieTabelleBeiMax)
 {
     for (int p : {max + 1, 2147483647}) {
         SCOPED_TRACE(p);
-        EXPECT_EQ(liste(p), listenzeile(max));
+        EXPECT_EQ(ausgabe(p), listenzeile(max));
     }
 }
 
 TEST_F(Prim, BisMaxSind9592PrimzahlenDieLetzte99991)
 {
-    const std::string s = liste(max);
+    const std::string s = ausgabe(max);
     ASSERT_GE(s.size(), 3U);
     ASSERT_EQ(s.substr(s.size() - 3), "\b \n");
     int anzahl = 0;
@@ -178,7 +178,7 @@ TEST(PrimTerminal, OhneLetztesKommaUndOhneRuecktaste)
     ASSERT_GE(terminal, 0);
     for (int p : limits) {
         SCOPED_TRACE(p);
-        EXPECT_EQ(liste(p, terminal), listenzeile(p, true));
+        EXPECT_EQ(ausgabe(p, terminal), listenzeile(p, true));
     }
     close(terminal);
     close(master);
@@ -191,7 +191,7 @@ TEST_F(Prim, AllokiertNichts)
     delete probe;
     ASSERT_EQ(aufrufeVonNew, vor + 1);
     long neu = -1;
-    const std::string s = liste(max, &neu);
+    const std::string s = ausgabe(max, &neu);
     EXPECT_EQ(neu, 0);
     EXPECT_EQ(s, listenzeile(max));
 }

@@ -37,13 +37,6 @@ Zahlleser zahlleser(1);
 
 class ZahlleserWieLibstdcxx : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-#ifndef __GLIBCXX__
-        GTEST_SKIP()
-            << "the reference is libstdc++'s num_get; this C++ library's may take characters differently";
-#endif
-    }
     Leser facette {std::locale(std::locale::classic(), &zahlleser)};
     Leser bibliothek {std::locale::classic()};
 

@@ -1,6 +1,7 @@
 // Replays the fuzzer's seed corpus as a plain test, without libFuzzer: each
-// file of the directory given goes to the fuzzer's entry point, which
-// aborts on any difference from the model of the reading rules.
+// file of the directory given goes to the fuzzer's entry point, which reads
+// it with sieb's reading of the limit and aborts on any difference from the
+// model of the reading rules, or on anything written to standard error.
 //   korpus DIRECTORY
 #include <algorithm>
 #include <cstdint>
@@ -29,7 +30,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "FAIL: no inputs in %s\n", argv[1]);
         return 1;
     }
-    LLVMFuzzerInitialize(&argc, &argv); // standard output goes to /dev/null: reports go to stderr
+    LLVMFuzzerInitialize(&argc, &argv); // cerr goes to the entry point's check; reports to stderr
     for (const auto& datei : dateien) {
         std::ifstream f(datei, std::ios::binary);
         const std::string s((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
