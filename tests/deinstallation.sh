@@ -18,7 +18,7 @@ manifest_sichern "$b" "$d/manifest.vorher"
 # The README's uninstall, word for word: its one command line that reads
 # build/install_manifest.txt. It runs in a directory whose build/ is
 # BUILD_DIR, as the README's commands run in the clone's root.
-zeilen=$(grep -E '^    [^ ].*install_manifest\.txt' "$quelle/README.md" | grep -v 'cmake ' | sed 's/^    //')
+zeilen=$(readme_code "$quelle/README.md" | grep 'install_manifest\.txt' | grep -v '^cmake ')
 [ "$(grep -c . <<<"$zeilen")" = 1 ] ||
     { echo "FAIL: README.md must give the uninstall (a command line reading build/install_manifest.txt) once:"$'\n'"$zeilen"; exit 1; }
 deinstallation=$zeilen

@@ -16,6 +16,11 @@
 #                 the three lines sieb writes before it reads the limit
 #   liste N       the primes through N, found by trial division and joined by
 #                 commas, as a terminal must show them
+#   readme_code README
+#                 the code lines of the file README (Markdown): those
+#                 indented by four blanks and those inside ``` blocks,
+#                 without their indent, a line ending in a backslash joined
+#                 to the next
 #   manifest_sichern BUILD_DIR KOPIE
 #                 keep the build's install_manifest.txt, which lists what the
 #                 user installed from it (the README's uninstall reads it), in
@@ -55,6 +60,11 @@ verzeichnis() {
 kopf1="Sieb des Erastosthenes, Primzahlen ausgeben."
 kopf2="Bitte Zahl eingeben, bis zu der die Primzahlen ausgegeben werden sollen:"
 prompt="(max 100000):"
+
+readme_code() {
+    awk '/^[ \t]*```/ { zaun = !zaun; next }
+        zaun || /^    / { sub(/^[ \t]+/, ""); if (sub(/\\$/, "")) { z = z $0 " "; next } print z $0; z = "" }' "$1"
+}
 
 manifest_sichern() {
     manifest=$1/install_manifest.txt manifest_kopie=$2

@@ -7,11 +7,7 @@ quelle=$1
 . "$(dirname "$0")/gemeinsam.sh"
 ci=$(bash "$quelle/.ci/run" --pakete) || { echo "FAIL: bash .ci/run --pakete failed"; exit 1; }
 
-# The code lines: indented by four blanks or more, or inside a ``` block;
-# a line ending in a backslash goes on in the next.
-code=$(awk '/^[ \t]*```/ { zaun = !zaun; next }
-    zaun || /^    / { sub(/^[ \t]+/, ""); if (sub(/\\$/, "")) { z = z $0 " "; next } print z $0; z = "" }' \
-    "$quelle/README.md")
+code=$(readme_code "$quelle/README.md")
 # Each command of those lines (split at && || ; |) that is apt-get install,
 # after a prompt, sudo and variable settings.
 befehle=0 genannt=0 fehlt=()

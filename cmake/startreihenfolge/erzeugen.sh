@@ -25,7 +25,9 @@ printf '100000\n' | valgrind --tool=callgrind --demangle=no --callgrind-out-file
 # a recursive call gets "'2" and up after the name, and unnamed code an
 # address. What counts is that they lie together; sorted, each block is the
 # same each time.
-namen() { sed -nE "s/^c?fn=\([0-9]+\) ([^ ']+)('[0-9]+)?\$/\1/p" "$aus" | grep -v '^0x' | LC_ALL=C sort -u; }
+namen=$(sed -nE "s/^c?fn=\([0-9]+\) ([^ ']+)('[0-9]+)?\$/\1/p" "$aus" | grep -v '^0x' | LC_ALL=C sort -u)
+sieb=$(LC_ALL=C comm -12 - "$eigene" <<<"$namen")
+bibliotheken=$(LC_ALL=C comm -23 - "$eigene" <<<"$namen")
 {
     echo "# The functions one run of sieb executes, for lld to place side by side"
     echo "# (--symbol-ordering-file), in this order. Made by"
@@ -35,9 +37,8 @@ namen() { sed -nE "s/^c?fn=\([0-9]+\) ([^ ']+)('[0-9]+)?\$/\1/p" "$aus" | grep -
     echo "# are read by the check: a name of sieb's own that no longer exists"
     echo "# fails it, names of the libraries that no longer exist are counted."
     echo "# sieb's own (defined in the objects of src/):"
-    namen | LC_ALL=C comm -12 - "$eigene"
+    echo "$sieb"
     echo "# the C and C++ libraries:"
-    namen | LC_ALL=C comm -23 - "$eigene"
+    echo "$bibliotheken"
 } >"$liste"
-echo "$liste: $(namen | LC_ALL=C comm -12 - "$eigene" | wc -l) functions of sieb's own," \
-    "$(namen | LC_ALL=C comm -23 - "$eigene" | wc -l) of the C and C++ libraries"
+echo "$liste: $(wc -l <<<"$sieb") functions of sieb's own, $(wc -l <<<"$bibliotheken") of the C and C++ libraries"
