@@ -93,7 +93,10 @@ void ausDemCache(const std::string& pfad)
 std::string primAdresse(const std::string& pfad)
 {
     std::string was;
-    const std::string befehl = "nm --defined-only '" + pfad + "' 2>/dev/null";
+    std::string befehl = "nm --defined-only '"; // the path in single quotes, each ' as '\''
+    for (const char c : pfad)
+        befehl += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    befehl += "' 2>/dev/null";
     if (FILE* nm = popen(befehl.c_str(), "r")) {
         char zeile[512];
         unsigned long adresse = 0;
