@@ -56,7 +56,7 @@ static int kosten(void)
     }
     qsort(zeiten, runden, sizeof zeiten[0], kleiner);
     printf("%d cpuid instructions: %.1f \xc2\xb5s (median of %d, fastest %.1f \xc2\xb5s)\n", anzahl,
-           (zeiten[runden / 2 - 1] + zeiten[runden / 2]) / 2 * 1e6, runden, zeiten[0] * 1e6);
+        (zeiten[runden / 2 - 1] + zeiten[runden / 2]) / 2 * 1e6, runden, zeiten[0] * 1e6);
     return 0;
 }
 #else
@@ -95,8 +95,8 @@ static int zaehlen(char** argv)
     unsigned long schritte = 0;
     unsigned long gefunden = 0;
     enum { blaetter = 64 };
-    unsigned long blatt[blaetter];   /* the leaves asked, each once */
-    unsigned long wieoft[blaetter];  /* how often each was asked */
+    unsigned long blatt[blaetter];  /* the leaves asked, each once */
+    unsigned long wieoft[blaetter]; /* how often each was asked */
     int verschiedene = 0;
     int st = 0;
     if (waitpid(pid, &st, 0) != pid)
@@ -107,11 +107,12 @@ static int zaehlen(char** argv)
             const long wort = ptrace(PTRACE_PEEKTEXT, pid, (void*)r.rip, NULL);
             if ((wort & 0xffff) == 0xa20f) {
                 ++gefunden;
+                const unsigned long leaf = r.rax & 0xffffffffU; /* eax */
                 int k = 0;
-                while (k < verschiedene && blatt[k] != (unsigned long)r.rax)
+                while (k < verschiedene && blatt[k] != leaf)
                     ++k;
                 if (k == verschiedene && verschiedene < blaetter) {
-                    blatt[k] = (unsigned long)r.rax;
+                    blatt[k] = leaf;
                     wieoft[k] = 0;
                     ++verschiedene;
                 }
@@ -120,18 +121,20 @@ static int zaehlen(char** argv)
             }
         }
         ++schritte;
-        const int signal = WSTOPSIG(st) == SIGTRAP ? 0 : WSTOPSIG(st);
-        if (ptrace(PTRACE_SINGLESTEP, pid, NULL, (void*)(long)signal) != 0 || waitpid(pid, &st, 0) != pid) {
+        const int weiter = WSTOPSIG(st) == SIGTRAP ? 0 : WSTOPSIG(st); /* the signal passed on */
+        if (ptrace(PTRACE_SINGLESTEP, pid, NULL, (void*)(long)weiter) != 0 || waitpid(pid, &st, 0) != pid) {
             perror("cpuid: ptrace");
             return 1;
         }
     }
+    if (schritte == 0) /* the exec failed, and the child said why */
+        return 1;
     if (!WIFEXITED(st)) {
         fprintf(stderr, "cpuid: %s did not exit normally\n", argv[0]);
         return 1;
     }
     fprintf(stderr, "%s: %lu cpuid instructions in %lu steps (exit status %d); leaves:", argv[0], gefunden,
-            schritte, WEXITSTATUS(st));
+        schritte, WEXITSTATUS(st));
     for (int k = 0; k < verschiedene; ++k)
         fprintf(stderr, " %#lx x%lu", blatt[k], wieoft[k]);
     fprintf(stderr, "\n");

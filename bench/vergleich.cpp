@@ -10,8 +10,8 @@
 // is drawn anew every round; the state of the program's file in the page
 // cache (a fresh copy runs faster), so every file is written out and
 // dropped from the cache before the first round; and where prim lies (its
-// address mod 64 moved the time by up to 2 %), which cannot be kept out, so
-// it is printed where the symbol can be read.
+// address mod 64 moves the time), which cannot be kept out, so it is printed
+// where the symbol can be read. bench/README.md has the figures.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
