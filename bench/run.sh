@@ -57,11 +57,11 @@ echo "== the start-up cpuid instructions, $(last)"
 "$b/bench/cpuid"
 
 # The count, the faults and the memory are taken as the leistung test takes
-# them: as ./sieb in its own directory, in an empty environment
-# (tests/leistung.sh says why).
+# them: as ./sieb in its own directory, in an empty environment, the limit
+# from a here-string (tests/leistung.sh says why).
 echo "== instructions, one whole run"
 if valgrind=$(command -v valgrind); then
-    (cd "$b" && env -i "$valgrind" --tool=callgrind --callgrind-out-file=/dev/null ./sieb <eingabe_100000.txt 2>&1 >/dev/null) |
+    (cd "$b" && env -i "$valgrind" --tool=callgrind --callgrind-out-file=/dev/null ./sieb <<<100000 2>&1 >/dev/null) |
         sed -n 's/.*Collected : */instructions (env -i): /p'
 else
     echo "valgrind: not installed, skipped (Debian: apt-get install valgrind)"
@@ -69,7 +69,7 @@ fi
 
 echo "== page faults and peak resident memory, medians of 21 runs, $(last)"
 if [ -x /usr/bin/time ]; then
-    laeufe=$(cd "$b" && for _ in $(seq 21); do env -i /usr/bin/time -f '%R %M' ./sieb <eingabe_100000.txt 2>&1 >/dev/null; done)
+    laeufe=$(cd "$b" && for _ in $(seq 21); do env -i /usr/bin/time -f '%R %M' ./sieb <<<100000 2>&1 >/dev/null; done)
     # The median of the 21 figures in column $1, with unit $2, and their range.
     spanne() {
         cut -d' ' -f"$1" <<<"$laeufe" | sort -n |
