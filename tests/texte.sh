@@ -52,7 +52,9 @@ text_von() {
     man) MANWIDTH=200 man -l "$2" 2>/dev/null | sed 's/.\x08//g' ;;
     text) sed '1s/^\xef\xbb\xbf//; s/\r$//' "$2" ;;
     zip)
-        rm -rf "$tmp/zip" && mkdir "$tmp/zip" && (cd "$tmp/zip" && cmake -E tar xf "${2%:*}" -- "${2##*:}") &&
+        local zip
+        zip=$(realpath -- "${2%:*}")
+        rm -rf "$tmp/zip" && mkdir "$tmp/zip" && (cd "$tmp/zip" && cmake -E tar xf "$zip" -- "${2##*:}") &&
             text_von text "$tmp/zip/${2##*:}"
         ;;
     esac | tr -s '[:space:]' ' '
