@@ -41,7 +41,9 @@ nachbau() {
     fail "$artefakt: two builds of $kopf differ, or one failed ($variationen):"
     local bericht=$d/$name/experiment-1.diffoscope.out
     if [ -s "$bericht" ]; then
-        echo "diffoscope, the first 60 of its $(wc -l <"$bericht") lines:"
+        local n
+        n=$(wc -l <"$bericht")
+        if [ "$n" -gt 60 ]; then echo "diffoscope's report, the first 60 of its $n lines:"; else echo "diffoscope's report:"; fi
         head -n 60 "$bericht"
     else
         tail -n 60 "$log"
