@@ -25,21 +25,26 @@ else
     ohne=" (no /dev/fuse here: the file order not varied)"
 fi
 
+# reprotest's testbed splits the paths it is given at blanks: its files go
+# to /tmp where the test's directory has one.
+r=$d
+case $d in *[[:space:]]*) TMPDIR=/tmp verzeichnis r nachbau-reprotest ;; esac
+
 # nachbau NAME ARTIFACT BUILD_COMMAND: one reprotest run, a build to
 # compare with and a build that varies everything above. reprotest copies
 # the source root for each build; its temporary files stay in the test's
 # directory. The changelog's date is the packages' time, as in a user's
 # build.
 nachbau() {
-    local name=$1 artefakt=$2 befehl=$3 log=$d/$1.log
-    mkdir "$d/tmp-$name"
-    if TMPDIR=$d/tmp-$name reprotest --vary="$variationen" --store-dir "$d/$name" \
+    local name=$1 artefakt=$2 befehl=$3 log=$r/$1.log
+    mkdir "$r/tmp-$name"
+    if TMPDIR=$r/tmp-$name reprotest --vary="$variationen" --store-dir "$r/$name" \
         -s "$d/klon" "unset SOURCE_DATE_EPOCH; $befehl" "$artefakt" >"$log" 2>&1; then
-        echo "the same bytes twice: $(sed 's| \./| |' "$d/$name/SHA256SUMS")"
+        echo "the same bytes twice: $(sed 's| \./| |' "$r/$name/SHA256SUMS")"
         return
     fi
     fail "$artefakt: two builds of $kopf differ, or one failed ($variationen):"
-    local bericht=$d/$name/experiment-1.diffoscope.out
+    local bericht=$r/$name/experiment-1.diffoscope.out
     if [ -s "$bericht" ]; then
         local n
         n=$(wc -l <"$bericht")
