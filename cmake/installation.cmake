@@ -63,8 +63,8 @@ if(SIEB_GZIP)
     get_filename_component(name ${datei} NAME)
     add_custom_command(OUTPUT ${name}.gz
                        COMMAND ${CMAKE_COMMAND} -DGZIP=${SIEB_GZIP} -DIN=${datei} -DOUT=${name}.gz
-                               -P ${CMAKE_CURRENT_SOURCE_DIR}/packaging/gzip.cmake
-                       DEPENDS ${datei} packaging/gzip.cmake VERBATIM)
+                               -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/gzip.cmake
+                       DEPENDS ${datei} cmake/gzip.cmake VERBATIM)
     list(APPEND komprimiert ${CMAKE_CURRENT_BINARY_DIR}/${name}.gz)
   endforeach()
   add_custom_target(komprimieren ALL DEPENDS ${komprimiert})
