@@ -45,7 +45,9 @@ fuehre_aus() {
         echo "$1: passed in $((SECONDS - start)) s: $2"
         return 0
     fi
-    tail -n 60 "$log"
+    grep -E '^FAIL|\*\*\*|Error' "$log" | head -n 40
+    echo "... the end of its output:"
+    tail -n 30 "$log"
     fail "$1 in '$klon': $2"
     return 1
 }
