@@ -50,9 +50,9 @@ fi
 # for it.
 gemessen=2858230
 budget=$((gemessen * 101 / 100))
-# The page faults of a run (%R, those served without reading a file)
-# moved between 80 and 84 from machine to machine and run to run, with the
-# kernel and where it maps the program: the bound is the highest plus 5 %.
+# The page faults of a run (%R, those served without reading a file) move
+# by a few from machine to machine and run to run, with the kernel and
+# where it maps the program: the bound is the highest median seen plus 5 %.
 seiten=84
 seiten_bound=$((seiten * 105 / 100))
 
