@@ -55,7 +55,7 @@ fuehre_aus() {
 if fuehre_aus "test command" "$test_befehl"; then
     sed -n '/tests passed/p' "$d/test command.log"
     # A test skipped there has not tried the path: its reason is shown.
-    grep -h '^SKIP: ' "$klon/build/Testing/Temporary/LastTest.log" | sort -u | sed 's/^SKIP: /SKIP: in the clone: /'
+    grep -hs '^SKIP: ' "$klon/build/Testing/Temporary/LastTest.log" | sort -u | sed 's/^SKIP: /SKIP: in the clone: /'
 fi
 fuehre_aus ".deb command" "$deb_befehl" && { compgen -G "$klon/build-deb/sieb_*.deb" >/dev/null ||
     fail "the .deb command made no build-deb/sieb_*.deb"; }
