@@ -21,20 +21,21 @@ git clone -q -- "$quelle" "$klon" || { echo "FAIL: git clone into $klon"; exit 1
 unset MAKEFLAGS MAKELEVEL MFLAGS DESTDIR
 
 code=$(readme_code "$klon/README.md")
-# befehl NAME PATTERN: the one code line of README.md that matches the
-# extended regular expression PATTERN.
+# befehl NAME PATTERN: prints the one code line of README.md that matches
+# the extended regular expression PATTERN, or fails saying why.
 befehl() {
     local zeilen
     zeilen=$(grep -E -- "$2" <<<"$code")
     if [ "$(grep -c . <<<"$zeilen")" != 1 ]; then
         echo "FAIL: README.md must give its $1 once, as a code line matching '$2'; it has:"$'\n'"$zeilen"
-        exit 1
+        return 1
     fi
     printf '%s' "$zeilen"
 }
-test_befehl=$(befehl "test command" '^cmake -S \. -B build .*&& ctest --test-dir build( |$)')
-deb_befehl=$(befehl ".deb command" '^cmake -S \. -B build-deb .*cpack -G DEB')
-zip_befehl=$(befehl "zip command" '^cmake -S \. -B build-mingw .*cpack -G ZIP')
+test_befehl=$(befehl "test command" '^cmake -S \. -B build .*&& ctest --test-dir build( |$)') ||
+    { echo "$test_befehl"; exit 1; }
+deb_befehl=$(befehl ".deb command" '^cmake -S \. -B build-deb .*cpack -G DEB') || { echo "$deb_befehl"; exit 1; }
+zip_befehl=$(befehl "zip command" '^cmake -S \. -B build-mingw .*cpack -G ZIP') || { echo "$zip_befehl"; exit 1; }
 deb_befehl=${deb_befehl%%cpack -G DEB*}"cpack -G DEB)" # up to cpack, without the install with apt
 
 # fuehre_aus NAME COMMAND: runs the shell command COMMAND in the clone's
