@@ -88,9 +88,9 @@ std::string lies(const std::string& pfad)
 }
 
 // A directory for one run's files, removed afterwards.
-struct Ordner {
+struct Verzeichnis {
     std::string pfad;
-    Ordner()
+    Verzeichnis()
     {
         const char* tmp = std::getenv("TMPDIR");
         std::string vorlage = std::string(tmp != nullptr ? tmp : "/tmp") + "/sieb-test.XXXXXX";
@@ -100,7 +100,7 @@ struct Ordner {
             throw std::runtime_error("cannot make a directory from " + vorlage);
         pfad = v.data();
     }
-    ~Ordner()
+    ~Verzeichnis()
     {
         for (const char* n : {"/ein", "/aus", "/fehler"})
             std::remove((pfad + n).c_str());
@@ -148,11 +148,11 @@ bool legeAuf(int von, int fd) { return von == fd ? fcntl(fd, F_SETFD, 0) == 0 : 
 // that this process has resident at the fork, not its peak.
 Lauf starte(Start s)
 {
-    Ordner o;
+    Verzeichnis v;
     Lauf l;
-    const std::string datenPfad = o.pfad + "/ein";
-    const std::string ausPfad = s.ausPfad != nullptr ? s.ausPfad : o.pfad + "/aus";
-    const std::string fehlerPfad = o.pfad + "/fehler";
+    const std::string datenPfad = v.pfad + "/ein";
+    const std::string ausPfad = s.ausPfad != nullptr ? s.ausPfad : v.pfad + "/aus";
+    const std::string fehlerPfad = v.pfad + "/fehler";
     const char* einPfad = s.einPfad;
     int rohr[2] = {-1, -1};
     if (s.daten != nullptr && s.einRohr) {
@@ -230,7 +230,7 @@ Lauf starte(Start s)
     if (WIFSIGNALED(st))
         l.signal = WTERMSIG(st);
     l.kib = ru.ru_maxrss;
-    l.aus = lies(o.pfad + "/aus");
+    l.aus = lies(v.pfad + "/aus");
     l.fehler = lies(fehlerPfad);
     return l;
 }
@@ -310,7 +310,7 @@ TEST(Sieb, LiestDieGrenzeNachDenRegelnDerEingabe)
     });
 }
 
-TEST(Sieb, MeldetUnlesbareEingabeUndListetNichts)
+TEST(Sieb, MeldetEingabeOhneZahlUndListetNichts)
 {
     pruefeFaelle({
         {"empty input", "", 0, keineZahl},
@@ -453,7 +453,7 @@ namespace {
 
 // Runs sieb with each standard input that cannot be read: it is reported
 // as such, not as an input without a number, and nothing is listed.
-void pruefeUnlesbar(const std::vector<std::pair<const char*, Start>>& faelle)
+void pruefeLesefehler(const std::vector<std::pair<const char*, Start>>& faelle)
 {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.first);
@@ -468,40 +468,41 @@ void pruefeUnlesbar(const std::vector<std::pair<const char*, Start>>& faelle)
 
 TEST(Sieb, MeldetEingabeDieNichtGelesenWerdenKann)
 {
-    Ordner o;
-    const std::string nurSchreiben = o.pfad + "/ein";
+    Verzeichnis v;
+    const std::string nurSchreiben = v.pfad + "/ein";
     Start geschlossen;
-    Start verzeichnis;
-    verzeichnis.einPfad = "/";
-    Start schreibend;
-    schreibend.einPfad = nurSchreiben.c_str();
-    schreibend.einFlags = O_WRONLY | O_CREAT;
-    pruefeUnlesbar({{"closed", geschlossen}, {"a directory", verzeichnis}, {"write-only", schreibend}});
+    Start ausVerzeichnis;
+    ausVerzeichnis.einPfad = "/";
+    Start nurSchreibend;
+    nurSchreibend.einPfad = nurSchreiben.c_str();
+    nurSchreibend.einFlags = O_WRONLY | O_CREAT;
+    pruefeLesefehler(
+        {{"closed", geschlossen}, {"a directory", ausVerzeichnis}, {"write-only", nurSchreibend}});
 }
 
 // A non-blocking pipe whose writer stays open fails with EAGAIN once what
 // is in it has been read; also where digits came before, since the number
 // may have been cut off.
-TEST(Sieb, MeldetLeeresRohrOhneWartenAlsUnlesbar)
+TEST(Sieb, MeldetLesefehlerEinesRohrsOhneWarten)
 {
     NICHT_UNTER_WINDOWS("Wine's read of a pipe waits for data even when the pipe is non-blocking");
-    int leer[2];
-    int leerzeichen[2];
-    int ziffern[2];
-    for (int* rohr : {leer, leerzeichen, ziffern})
+    int ohneDaten[2];
+    int mitLeerzeichen[2];
+    int mitZiffern[2];
+    for (int* rohr : {ohneDaten, mitLeerzeichen, mitZiffern})
         ASSERT_EQ(pipe2(rohr, O_CLOEXEC | O_NONBLOCK), 0);
-    ASSERT_EQ(write(leerzeichen[1], " \n", 2), 2);
-    ASSERT_EQ(write(ziffern[1], "30", 2), 2);
+    ASSERT_EQ(write(mitLeerzeichen[1], " \n", 2), 2);
+    ASSERT_EQ(write(mitZiffern[1], "30", 2), 2);
     std::vector<std::pair<const char*, Start>> faelle;
-    for (const auto& f :
-        {std::make_pair("empty", leer[0]), std::make_pair("white space, then nothing yet", leerzeichen[0]),
-            std::make_pair("digits, then nothing yet", ziffern[0])}) {
+    for (const auto& f : {std::make_pair("empty", ohneDaten[0]),
+             std::make_pair("white space, then nothing yet", mitLeerzeichen[0]),
+             std::make_pair("digits, then nothing yet", mitZiffern[0])}) {
         Start s;
         s.einFd = f.second;
         faelle.emplace_back(f.first, s);
     }
-    pruefeUnlesbar(faelle);
-    for (int* rohr : {leer, leerzeichen, ziffern}) {
+    pruefeLesefehler(faelle);
+    for (int* rohr : {ohneDaten, mitLeerzeichen, mitZiffern}) {
         close(rohr[0]);
         close(rohr[1]);
     }
@@ -518,8 +519,8 @@ TEST(Sieb, MeldetAusgabeDieNichtGeschriebenWerdenKann)
     EXPECT_EQ(l.fehler, meldungNichtGeschrieben);
     EXPECT_EQ(l.status, 1);
 
-    const std::string unlesbar = "abc\n";
-    s.daten = &unlesbar;
+    const std::string ohneZahl = "abc\n";
+    s.daten = &ohneZahl;
     l = starte(s);
     EXPECT_EQ(l.fehler, meldungKeineZahl + meldungNichtGeschrieben);
     EXPECT_EQ(l.status, 1);
@@ -574,8 +575,8 @@ TEST(Sieb, WenigSpeicherBeiRiesigerEingabe)
 #else
     // The input is written piecewise, so that this process stays small: a
     // child's peak counts the memory of its parent at the time it started.
-    Ordner o;
-    const std::string pfad = o.pfad + "/ein";
+    Verzeichnis v;
+    const std::string pfad = v.pfad + "/ein";
     {
         std::ofstream f(pfad, std::ios::binary);
         const std::string zeile = mal(1023, ' ') + "\n";
