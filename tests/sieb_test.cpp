@@ -246,7 +246,6 @@ Lauf starte(const std::string& daten)
 constexpr Gelesen zahl = Gelesen::zahl;
 constexpr Gelesen keineZahl = Gelesen::keineZahl;
 constexpr Gelesen zuGross = Gelesen::zuGross;
-constexpr Gelesen lesefehler = Gelesen::lesefehler;
 
 // The messages on standard error, and the exit status, that follow from
 // what the reading found, when standard output can be written.
