@@ -7,6 +7,8 @@ option(SIEB_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer
 option(SIEB_FUZZ "Build the fuzzer for reading the limit (clang; with the sanitizers)" OFF)
 option(SIEB_BENCH "Build the benchmarks (needs Google Benchmark)" OFF)
 option(SIEB_GTEST "Build the tests that need GoogleTest (off for C++ libraries it was not built for)" ON)
+option(SIEB_PRUEFUNGEN "Register CI's checks as ctest tests: those too slow or too heavy for the README's test \
+command, each with the label of its check (ctest -L '^NAME$')" OFF)
 set(SIEB_WINDOWS_BUILD "" CACHE PATH "A Windows build of sieb to run the end-to-end tests against (ctest -L windows)")
 set(SIEB_WINDOWS_PROGRAMM "" CACHE FILEPATH "The sieb.exe to test, when not the Windows build's own")
 set(SIEB_QEMU_BUILDS "" CACHE STRING "Builds of sieb for other processors to test under qemu-user (ctest -L qemu)")
