@@ -14,7 +14,8 @@
 # process ends. So CMD runs under a bash that, once CMD has ended, sets the
 # pane's title to "sieb-ende STATUS" (which tmux reads after all that CMD
 # wrote) and then keeps the terminal open until warte_auf_ende has seen that
-# title; then it exits with CMD's status.
+# title (for two minutes at most, should the test be gone); then it exits
+# with CMD's status.
 . "$(dirname "${BASH_SOURCE[0]}")/gemeinsam.sh"
 verzeichnis tmux_dir tmux
 conf=$tmux_dir/tmux.conf start=0
@@ -24,7 +25,8 @@ t() { tmux -S "$sock" -f "$conf" "$@"; }
 beim_ende 't kill-server 2>/dev/null'
 halte='eval "$1"; s=$?
 printf "\033]2;sieb-ende %s\a" "$s"
-until [ -e "$2" ]; do sleep 0.05; done
+bis=$((SECONDS + 120))
+until [ -e "$2" ] || ((SECONDS > bis)); do sleep 0.05; done
 exit "$s"'
 
 starte() {
