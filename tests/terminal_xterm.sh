@@ -27,11 +27,21 @@ drucke() {
 '
 
 # Runs bash command $3 in an xterm $1 columns by $2 rows; the screen prints
-# it asks for end up in $SCREEN.
+# it asks for end up in $SCREEN. After one xterm has been stopped for
+# taking too long, the rest get less time, so that a program that hangs
+# fails each case within the test's time limit.
+frist=60
 xt() {
+    local s=0
     rm -f "$SCREEN" "$SCREEN.fehler"
-    ROWS=$2 timeout 120 xterm -geometry "$1x$2" -xrm 'XTerm*printerCommand: cat >>"$SCREEN"' \
-        -xrm 'XTerm*printAttributes: 0' -e bash -c "$helfer$3" || fail "xterm $1x$2 ended with status $?"
+    ROWS=$2 timeout $frist xterm -geometry "$1x$2" -xrm 'XTerm*printerCommand: cat >>"$SCREEN"' \
+        -xrm 'XTerm*printAttributes: 0' -e bash -c "$helfer$3" || s=$?
+    if [ $s = 124 ]; then
+        fail "xterm $1x$2: expected it to end within $frist s"
+        frist=10
+    elif [ $s != 0 ]; then
+        fail "xterm $1x$2: expected status 0 at its end, saw $s"
+    fi
     [ ! -s "$SCREEN.fehler" ] || fail "xterm $1x$2: $(cat "$SCREEN.fehler")"
     [ -e "$SCREEN" ] || : >"$SCREEN"
 }

@@ -19,6 +19,9 @@
 . "$(dirname "${BASH_SOURCE[0]}")/gemeinsam.sh"
 verzeichnis tmux_dir tmux
 conf=$tmux_dir/tmux.conf start=0
+# How long a wait waits: after one has run out, the rest wait less, so that
+# a program that hangs fails each case within the test's time limit.
+frist=30
 sock=$tmux_dir/socket0 frei=$tmux_dir/frei0
 printf 'set -g remain-on-exit on\nset -g status off\n' >"$conf"
 t() { tmux -S "$sock" -f "$conf" "$@"; }
@@ -37,8 +40,9 @@ starte() {
 }
 zeigt() { t capture-pane -p -J | grep -qF -- "$1"; }
 warte_auf() {
-    warte_bis 30 zeigt "$1" && return 0
-    fail "expected the screen to show '$1' within 30 s; it shows:"$'\n'"$(t capture-pane -p -J)"
+    warte_bis $frist zeigt "$1" && return 0
+    fail "expected the screen to show '$1' within $frist s; it shows:"$'\n'"$(t capture-pane -p -J)"
+    frist=5
     return 1
 }
 titel() { t display -p '#{pane_title}'; }
@@ -46,12 +50,17 @@ laeuft() { [[ $(titel) != "sieb-ende "* ]]; }
 ist_beendet() { ! laeuft; }
 ist_tot() { [ "$(t display -p '#{pane_dead}')" = 1 ]; }
 warte_auf_ende() {
-    if ! warte_bis 30 ist_beendet; then
-        fail "expected the pane's command to end within 30 s; the screen shows:"$'\n'"$(t capture-pane -p -J)"
+    if ! warte_bis $frist ist_beendet; then
+        fail "expected the pane's command to end within $frist s; the screen shows:"$'\n'"$(t capture-pane -p -J)"
+        frist=5
         return 1
     fi
     : >"$frei"
-    warte_bis 30 ist_tot || { fail "expected the pane to close after its command ended"; return 1; }
+    warte_bis $frist ist_tot || {
+        fail "expected the pane to close within $frist s of its command's end; pane_dead is '$(t display -p '#{pane_dead}')'"
+        frist=5
+        return 1
+    }
 }
 zeile() { t capture-pane -p -S - | sed -n "$1p"; }
 letzte_zeilen() { t capture-pane -p | grep -v '^$' | grep -v 'Pane is dead' | tail -"$1"; }
