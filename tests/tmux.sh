@@ -11,11 +11,11 @@
 #   letzte_zeilen N     the last N rows with text, as the terminal wrapped them
 #
 # tmux drops what it has not yet read from the terminal when the pane's
-# process ends. So CMD runs under a bash that, once CMD has ended, sets the
-# pane's title to "sieb-ende STATUS" (which tmux reads after all that CMD
-# wrote) and then keeps the terminal open until warte_auf_ende has seen that
-# title (for two minutes at most, should the test be gone); then it exits
-# with CMD's status.
+# process ends. So CMD runs in a subshell (an exit in it ends only CMD) of
+# a bash that, once CMD has ended, sets the pane's title to "sieb-ende
+# STATUS" (which tmux reads after all that CMD wrote) and then keeps the
+# terminal open until warte_auf_ende has seen that title (for two minutes
+# at most, should the test be gone); then it exits with CMD's status.
 . "$(dirname "${BASH_SOURCE[0]}")/gemeinsam.sh"
 verzeichnis tmux_dir tmux
 conf=$tmux_dir/tmux.conf start=0
@@ -26,7 +26,7 @@ sock=$tmux_dir/socket0 frei=$tmux_dir/frei0
 printf 'set -g remain-on-exit on\nset -g status off\n' >"$conf"
 t() { tmux -S "$sock" -f "$conf" "$@"; }
 beim_ende 't kill-server 2>/dev/null'
-halte='eval "$1"; s=$?
+halte='(eval "$1"); s=$?
 printf "\033]2;sieb-ende %s\a" "$s"
 bis=$((SECONDS + 120))
 until [ -e "$2" ] || ((SECONDS > bis)); do sleep 0.05; done
@@ -46,8 +46,8 @@ warte_auf() {
     return 1
 }
 titel() { t display -p '#{pane_title}'; }
-laeuft() { [[ $(titel) != "sieb-ende "* ]]; }
-ist_beendet() { ! laeuft; }
+laeuft() { local n; n=$(titel) && [[ $n != "sieb-ende "* ]]; }
+ist_beendet() { local n; n=$(titel) && [[ $n == "sieb-ende "* ]]; }
 ist_tot() { [ "$(t display -p '#{pane_dead}')" = 1 ]; }
 warte_auf_ende() {
     if ! warte_bis $frist ist_beendet; then
