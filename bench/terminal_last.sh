@@ -8,6 +8,10 @@
 # of failed runs of each test and the output of the first few failures;
 # exits 1 if any run failed. The load loops end however the script ends.
 set -u
+[ $# -ge 1 ] && [ -x "$1" ] || { echo "usage: bash bench/terminal_last.sh SIEB [RUNS [AT_ONCE]]" >&2; exit 2; }
+for p in tmux xterm Xvfb; do
+    command -v $p >/dev/null || { echo "$p is missing (Debian: tmux, xterm, xvfb)" >&2; exit 2; }
+done
 sieb=$(realpath -- "$1") runs=${2:-100} at_once=${3:-4}
 tests=$(cd "$(dirname "$0")/../tests" && pwd)
 . "$tests/gemeinsam.sh"
