@@ -20,14 +20,14 @@ bash "$wine_sh" "$wine" "$exe" start || exit 1
 
 if [ "$art" = tmux ]; then
     . "$(dirname "$0")/tmux.sh"
-    umgebung="WINEPREFIX='$WINEPREFIX' WINEDEBUG=-all"
+    wine_exe=$(printf 'WINEPREFIX=%q WINEDEBUG=-all %q %q' "$WINEPREFIX" "$wine" "$exe")
 
-    starte 80 "$umgebung '$wine' '$exe'"
+    starte 80 "$wine_exe"
     warte_auf "$prompt" || exit 1
     t send-keys 30 Enter
     warte_auf "$schluss" || exit 1
     sleep 2
-    [ "$(t display -p '#{pane_dead}')" = 0 ] || fail "the window's console ended before a second Enter"
+    laeuft || fail "the window's console ended before a second Enter"
     [ "$(letzte_zeilen 3)" = "$prompt"30$'\n'"$(liste 30)"$'\n'"$schluss" ] ||
         fail "after 30, Enter and 2 s the screen ends: $(letzte_zeilen 3)"
     t send-keys Enter
@@ -39,7 +39,7 @@ if [ "$art" = tmux ]; then
             "signal '$(t display -p '#{pane_dead_signal}')'"
 
     # Input from a pipe: the list, and no wait.
-    starte 80 "echo 30 | $umgebung '$wine' '$exe'"
+    starte 80 "echo 30 | $wine_exe"
     warte_auf_ende
     t capture-pane -p -J | grep -qxF -- "$prompt$(liste 30)" || fail "piped: no list: $(letzte_zeilen 3)"
     ! t capture-pane -p -J | grep -qF -- "$schluss" || fail "piped: sieb asks for Enter"
