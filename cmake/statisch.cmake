@@ -60,10 +60,10 @@ if(SIEB_STATIC AND NOT (SIEB_SANITIZE OR SIEB_FUZZ) AND NOT MSVC)
     if(NOT sieb_lld)
       message(STATUS "lld not found (-fuse-ld=lld): GNU ld links sieb, without the start order")
     else()
-      set(reihenfolge ${CMAKE_CURRENT_LIST_DIR}/startreihenfolge/startreihenfolge.txt)
-      target_link_options(sieb PRIVATE -fuse-ld=lld -Wl,-z,separate-code -Wl,--symbol-ordering-file=${reihenfolge}
+      set(startreihenfolge ${CMAKE_CURRENT_LIST_DIR}/startreihenfolge/startreihenfolge.txt)
+      target_link_options(sieb PRIVATE -fuse-ld=lld -Wl,-z,separate-code -Wl,--symbol-ordering-file=${startreihenfolge}
                           -Wl,--no-warn-symbol-ordering)
-      set_property(TARGET sieb APPEND PROPERTY LINK_DEPENDS ${reihenfolge})
+      set_property(TARGET sieb APPEND PROPERTY LINK_DEPENDS ${startreihenfolge})
       # Relative relocations packed (DT_RELR): the start reads the addresses
       # it relocates from a bitmap instead of one 24-byte entry each, fewer
       # pages to read. A static-pie relocates itself with the C library's

@@ -38,11 +38,11 @@
 [ -z "${gemeinsam_geladen:-}" ] || return 0
 gemeinsam_geladen=1
 
-fehler=0
-fail() { echo "FAIL: $*"; fehler=1; }
+fehlgeschlagen=0
+fail() { echo "FAIL: $*"; fehlgeschlagen=1; }
 ende() {
-    [ $fehler = 0 ] && echo "$*"
-    exit $fehler
+    [ $fehlgeschlagen = 0 ] && echo "$*"
+    exit $fehlgeschlagen
 }
 
 warte_bis() {

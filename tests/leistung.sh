@@ -8,7 +8,7 @@ set -u
 set -o pipefail
 b=$1
 . "$(dirname "$0")/gemeinsam.sh"
-reihenfolge=$(dirname "$0")/../cmake/startreihenfolge/startreihenfolge.txt
+startreihenfolge=$(dirname "$0")/../cmake/startreihenfolge/startreihenfolge.txt
 
 # The link. The budget and the bound are those of the shipped program; a
 # program that GNU ld links takes more page faults and more time and would
@@ -23,12 +23,12 @@ grep -q '(RELR)' < <("$readelf" -d "$b") || fail "$b has no packed relocations (
 # first, so most of the program's first functions by address are listed
 # ones (the others share a section with one); without it, few are.
 if symbole=$(nm -n "$b"); then
-    read -r gelistet gefunden < <(awk 'FNR == NR { if (!/^#/ && NF) liste[$0] = 1; next }
-        $2 ~ /^[tTwW]$/ && ($3 in liste) { m++ }
+    read -r gelistet gefunden < <(awk 'FNR == NR { if (!/^#/ && NF) geordnet[$0] = 1; next }
+        $2 ~ /^[tTwW]$/ && ($3 in geordnet) { m++ }
         $2 ~ /^[tTwW]$/ && !($1 in adresse) { adresse[$1] = 1; a[++k] = $3 }
-        END { for (i = 1; i <= m && i <= k; i++) v += (a[i] in liste); print v + 0, m + 0 }' \
-        "$reihenfolge" - <<<"$symbole")
-    echo "start order: $gelistet of the first $gefunden functions are listed in $(basename "$reihenfolge")"
+        END { for (i = 1; i <= m && i <= k; i++) v += (a[i] in geordnet); print v + 0, m + 0 }' \
+        "$startreihenfolge" - <<<"$symbole")
+    echo "start order: $gelistet of the first $gefunden functions are listed in $(basename "$startreihenfolge")"
     ((gefunden && gelistet * 2 > gefunden)) || fail "$b is not linked with the start order"
 else
     fail "nm -n $b found no symbols to check the start order with"

@@ -15,7 +15,7 @@ set -u
 set -o pipefail
 quelle=$1 b=$2
 . "$(dirname "$0")/gemeinsam.sh"
-liste=$quelle/cmake/startreihenfolge/startreihenfolge.txt
+startreihenfolge=$quelle/cmake/startreihenfolge/startreihenfolge.txt
 neu="(cd $(printf '%q' "$quelle") && bash cmake/startreihenfolge/erzeugen.sh $(printf '%q' "$b"))"
 verzeichnis tmp startreihenfolge
 
@@ -30,7 +30,7 @@ fi
 # lld names what it cannot order at the end of its line: "symbol ordering
 # file: no such symbol: NAME", or "unable to order ... symbol: NAME" when it
 # exists but cannot be moved.
-awk -v liste="$liste" -v neu="$neu" '
+awk -v datei="$startreihenfolge" -v neu="$neu" '
     FNR == NR {
         if (/^# sieb.s own/) block = "eigen"; else if (/^# the C and C\+\+ libraries/) block = "bibliothek"
         else if (!/^#/ && NF) { art[$0] = block; anzahl[block]++ }
@@ -43,20 +43,20 @@ awk -v liste="$liste" -v neu="$neu" '
     }
     { print; andere++ }
     END {
-        if (!anzahl["eigen"]) { print "FAIL: " liste " has no names of sieb\047s own; write it again: " neu; exit 1 }
-        if (fehlt) print liste ": " fehlt " of its " anzahl["bibliothek"] " names of the C and C++ libraries" \
+        if (!anzahl["eigen"]) { print "FAIL: " datei " has no names of sieb\047s own; write it again: " neu; exit 1 }
+        if (fehlt) print datei ": " fehlt " of its " anzahl["bibliothek"] " names of the C and C++ libraries" \
             " not found, passed over (to order them again: " neu ")"
         if (eigene) print "FAIL: " eigene " of the " anzahl["eigen"] " names of sieb\047s own not found"
         if (andere) print "FAIL: the link warns (above)"
         if (eigene || andere) exit 1
-        print liste ": all " anzahl["eigen"] " names of sieb\047s own found"
-    }' "$liste" "$tmp/link.log" || fehler=1
+        print datei ": all " anzahl["eigen"] " names of sieb\047s own found"
+    }' "$startreihenfolge" "$tmp/link.log" || fehlgeschlagen=1
 
 # The block of sieb's own names, from the committed list and made again.
 eigene() { sed -n "/^# sieb's own/,/^# the C and C++ libraries/{/^#/d;/^\$/d;p}" "$1" | LC_ALL=C sort -u; }
 bash "$quelle/cmake/startreihenfolge/erzeugen.sh" "$b" "$tmp/neu.txt" >"$tmp/erzeugen.log" 2>&1 ||
     { cat "$tmp/erzeugen.log"; fail "erzeugen.sh failed"; ende ""; }
-eigene "$liste" >"$tmp/alt"
+eigene "$startreihenfolge" >"$tmp/alt"
 eigene "$tmp/neu.txt" >"$tmp/neu"
 [ -s "$tmp/neu" ] || fail "erzeugen.sh found no function of sieb's own in a run of $b/sieb"
 hinzu=$(LC_ALL=C comm -13 "$tmp/alt" "$tmp/neu")
