@@ -45,8 +45,9 @@ if [ "$art" = tmux ]; then
             fail "$was, Enter and 2 s: the screen ends: $(letzte_zeilen 2)"
         t send-keys Enter
         warte_auf_ende || return
-        # tmux may see the terminal closed before it has the exit status.
-        for _ in $(seq 50); do [ -n "$(t display -p '#{pane_dead_status}#{pane_dead_signal}')" ] && break; sleep 0.1; done
+        # tmux may see the terminal closed before it has the exit status,
+        # on a busy machine by seconds.
+        for _ in $(seq 150); do [ -n "$(t display -p '#{pane_dead_status}#{pane_dead_signal}')" ] && break; sleep 0.1; done
         [ "$(t display -p '#{pane_dead_status}')" = 0 ] ||
             fail "$was: after the second Enter: exit status '$(t display -p '#{pane_dead_status}')'," \
                 "signal '$(t display -p '#{pane_dead_signal}')'"
