@@ -22,7 +22,10 @@ bash "$wine_sh" "$wine" "$exe" start || exit 1
 
 if [ "$art" = tmux ]; then
     . "$(dirname "$0")/tmux.sh"
-    umgebung="WINEPREFIX='$WINEPREFIX' WINEDEBUG=-all"
+    # tmux hands the command to sh: each path in single quotes, its own
+    # apostrophes written as '\''.
+    wort() { printf "'%s'" "${1//\'/\'\\\'\'}"; }
+    befehl="WINEPREFIX=$(wort "$WINEPREFIX") WINEDEBUG=-all $(wort "$wine") $(wort "$exe")"
 
     # After the answer, typed or pasted, the window waits for an Enter typed
     # after the list, then closes with status 0. The console hands the C
@@ -35,7 +38,7 @@ if [ "$art" = tmux ]; then
     wartet() {
         local was=$1
         shift
-        starte 80 "$umgebung '$wine' '$exe'"
+        starte 80 "$befehl"
         warte_auf "$prompt" || return
         "$@"
         warte_auf "$schluss" || return
@@ -59,7 +62,7 @@ if [ "$art" = tmux ]; then
     wartet "a paste of three lines, the first of 5000 characters" einfuegen "$(lang 5000)"$'\n40\n50\n'
 
     # Input from a pipe: the list, and no wait.
-    starte 80 "echo 30 | $umgebung '$wine' '$exe'"
+    starte 80 "echo 30 | $befehl"
     warte_auf_ende
     t capture-pane -p -J | grep -qxF -- "$prompt$(liste 30)" || fail "piped: no list: $(letzte_zeilen 3)"
     ! t capture-pane -p -J | grep -qF -- "$schluss" || fail "piped: sieb asks for Enter"
