@@ -1,7 +1,7 @@
 #!/bin/bash
 # sieb in xterm under Xvfb. xterm prints its screen through printerCommand
 # into a file when the shell sends ESC [ i; each print is one line per row.
-set -u
+set -u -o pipefail
 
 . "$(dirname "$0")/gemeinsam.sh"
 . "$(dirname "$0")/xvfb.sh"

@@ -26,9 +26,9 @@ verzeichnis tmp texte
 zeilen_von() {
     local aus=false
     [ "$1" = -a ] && { aus=true; shift; }
-    local eingabe=$1
+    local daten=$1
     shift
-    eval "\"\$programm\" 2>\"\$tmp/fehler\" >\"\$tmp/aus\" $*" <<<"$eingabe" || true
+    eval "\"\$programm\" 2>\"\$tmp/fehler\" >\"\$tmp/aus\" $*" <<<"$daten" || true
     if $aus; then
         sed 's/\x08 $//' "$tmp/aus"
         echo

@@ -7,7 +7,7 @@
 # byte order mark; sieb.exe is 0755 and the texts are 0644, in sorted
 # order, and cpack makes the same bytes again from BUILD_DIR under umask
 # 077.
-set -u
+set -u -o pipefail
 objdump=$1 zip=$2 lizenz=$3 b=$4
 . "$(dirname "$0")/gemeinsam.sh"
 [ -f "$zip" ] || { echo "FAIL: no $zip (cpack -G ZIP in the Windows build makes it)"; exit 1; }
@@ -48,5 +48,6 @@ for text in 'GCC RUNTIME LIBRARY EXCEPTION' '^Upstream-Name: mingw-w64' '^"GPL-3
     'GNU GENERAL PUBLIC LICENSE' 'Version 3, 29 June 2007'; do
     grep -q "$text" "$d/RUNTIME-NOTICES.txt" || fail "RUNTIME-NOTICES.txt lacks $text"
 done
-! "$objdump" -h "$d/sieb.exe" | grep -q '\.debug_' || fail "the zip's sieb.exe is not stripped"
+abschnitte=$("$objdump" -h "$d/sieb.exe") || fail "$objdump -h failed on the zip's sieb.exe"
+! grep -q '\.debug_' <<<"$abschnitte" || fail "the zip's sieb.exe is not stripped"
 ende "$(basename "$zip"): $inhalt(sieb.exe 0755, the texts 0644, the same bytes under umask 077; sieb.exe: $(stat -c %s "$d/sieb.exe") bytes)"

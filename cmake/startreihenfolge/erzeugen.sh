@@ -12,7 +12,7 @@
 # where the list goes instead of startreihenfolge.txt.
 set -euo pipefail
 hier=$(dirname "$0")
-liste=$(realpath -m -- "${2:-$hier/startreihenfolge.txt}")
+startreihenfolge=$(realpath -m -- "${2:-$hier/startreihenfolge.txt}")
 b=$(realpath -m -- "${1:-$hier/../../build}")
 objekte=("$b"/CMakeFiles/siebkern.dir/src/*.o "$b"/CMakeFiles/sieb.dir/src/*.o)
 for o in "${objekte[@]}"; do
@@ -42,5 +42,5 @@ bibliotheken=$(LC_ALL=C comm -23 - "$eigene" <<<"$namen")
     echo "$sieb"
     echo "# the C and C++ libraries:"
     echo "$bibliotheken"
-} >"$liste"
-echo "$liste: $(wc -l <<<"$sieb") functions of sieb's own, $(wc -l <<<"$bibliotheken") of the C and C++ libraries"
+} >"$startreihenfolge"
+echo "$startreihenfolge: $(wc -l <<<"$sieb") functions of sieb's own, $(wc -l <<<"$bibliotheken") of the C and C++ libraries"
