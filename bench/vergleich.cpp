@@ -51,11 +51,11 @@ double jetzt()
 }
 
 // One run of `p`; returns its wall time, or exits when it fails.
-double lauf(const Programm& p, const char* eingabe)
+double lauf(const Programm& p, const char* einPfad)
 {
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 0, eingabe, O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&fa, 0, einPfad, O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
     std::vector<char*> argv;
     for (const std::string& a : p.argv)
@@ -128,7 +128,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "vergleich: ROUNDS must be at least 1, not %s\n", argv[1]);
         return 2;
     }
-    const char* eingabe = argv[2];
+    const char* einPfad = argv[2];
     std::vector<Programm> ps;
     for (int k = 3; k < argc; ++k) {
         const std::string s = argv[k];
@@ -151,16 +151,16 @@ int main(int argc, char** argv)
     std::mt19937 zufall(std::random_device {}());
     for (int r = 0; r < 20; ++r) // warm-up
         for (const Programm& p : ps)
-            lauf(p, eingabe);
+            lauf(p, einPfad);
     for (Programm& p : ps)
         p.zeiten.resize(static_cast<std::size_t>(runden));
     for (std::size_t r = 0; r < static_cast<std::size_t>(runden); ++r) {
         std::shuffle(reihe.begin(), reihe.end(), zufall);
         for (std::size_t k : reihe)
-            ps[k].zeiten[r] = lauf(ps[k], eingabe);
+            ps[k].zeiten[r] = lauf(ps[k], einPfad);
     }
 
-    std::printf("%d rounds, in a new random order each, input %s\n", runden, eingabe);
+    std::printf("%d rounds, in a new random order each, input %s\n", runden, einPfad);
     for (const Programm& p : ps)
         std::printf("%-12s prim mod 64: %s\n", p.name.c_str(), primAdresse(p.argv[0]).c_str());
     std::printf("%-12s %12s %22s\n", "program", "median (us)", (ps[0].name + " / program, median").c_str());

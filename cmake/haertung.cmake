@@ -7,10 +7,19 @@
 # toolchain builds and links a probe with it, so that other toolchains
 # (Apple's, mingw-w64's) build with what they take. SIEB_GEHAERTET says
 # whether this build is hardened at all: the sanitizer builds are not.
+#
+# sieb_haerten(TARGET) hardens the program and the library of its code
+# (siebkern), and nothing else: the tests, the fuzzer and the benchmarks
+# are compiled without it. A program that links siebkern links with the
+# flags whose runtime its hardened objects need (libssp for mingw-w64's
+# canaries), and no more.
 include(CheckCXXSourceCompiles)
 include(CheckLinkerFlag)
 include(CMakePushCheckState)
 set(SIEB_GEHAERTET OFF)
+set(sieb_haertung_uebersetzen "") # compiling the code
+set(sieb_haertung_laufzeit "")    # linking objects compiled so
+set(sieb_haertung_binden "")      # linking the program
 if(NOT (SIEB_SANITIZE OR SIEB_FUZZ OR MSVC))
   set(SIEB_GEHAERTET ON)
   set(flags -fstack-protector-strong -fstack-clash-protection -fcf-protection)
@@ -33,9 +42,9 @@ if(NOT (SIEB_SANITIZE OR SIEB_FUZZ OR MSVC))
     cmake_pop_check_state()
     if(${ok})
       # Also when linking: there the compiler driver adds the runtime a flag
-      # needs (libssp for mingw-w64's canaries).
-      add_compile_options(${flag})
-      add_link_options(${flag})
+      # needs.
+      list(APPEND sieb_haertung_uebersetzen ${flag})
+      list(APPEND sieb_haertung_laufzeit ${flag})
     endif()
   endforeach()
   # A format string that is not a literal, with no arguments, is an error,
@@ -48,16 +57,27 @@ if(NOT (SIEB_SANITIZE OR SIEB_FUZZ OR MSVC))
   check_cxx_source_compiles("${probe}" sieb_fortify FAIL_REGEX "${abgelehnt}")
   cmake_pop_check_state()
   if(sieb_format_security)
-    add_compile_options(-Wformat -Werror=format-security)
+    list(APPEND sieb_haertung_uebersetzen -Wformat -Werror=format-security)
   endif()
   if(sieb_fortify)
-    add_compile_options($<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE> $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>)
+    list(APPEND sieb_haertung_uebersetzen $<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE>
+         $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>)
   endif()
   foreach(flag -Wl,-z,relro -Wl,-z,now)
     string(MAKE_C_IDENTIFIER "sieb${flag}" ok)
     check_linker_flag(CXX ${flag} ${ok})
     if(${ok})
-      add_link_options(${flag})
+      list(APPEND sieb_haertung_binden ${flag})
     endif()
   endforeach()
 endif()
+
+function(sieb_haerten ziel)
+  target_compile_options(${ziel} PRIVATE ${sieb_haertung_uebersetzen})
+  get_target_property(art ${ziel} TYPE)
+  if(art STREQUAL "STATIC_LIBRARY")
+    target_link_options(${ziel} INTERFACE ${sieb_haertung_laufzeit})
+  else()
+    target_link_options(${ziel} PRIVATE ${sieb_haertung_laufzeit} ${sieb_haertung_binden})
+  endif()
+endfunction()

@@ -37,11 +37,12 @@ if(WIN32)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/LIESMICH.txt ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt DESTINATION .)
   if(MINGW)
     set(laufzeit ${CMAKE_CURRENT_SOURCE_DIR}/packaging)
-    install(CODE "execute_process(COMMAND \"${CMAKE_COMMAND}\" -DKOPF=${laufzeit}/laufzeit-windows.txt
-        -DAUSNAHME=${laufzeit}/gcc-runtime-library-exception-3.1.txt
+    # Each path is quoted, so that one with blanks stays one argument.
+    install(CODE "execute_process(COMMAND \"${CMAKE_COMMAND}\" \"-DKOPF=${laufzeit}/laufzeit-windows.txt\"
+        \"-DAUSNAHME=${laufzeit}/gcc-runtime-library-exception-3.1.txt\"
         -DMINGW=/usr/share/doc/mingw-w64-x86-64-dev/copyright
         \"-DOUT=\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/RUNTIME-NOTICES.txt\"
-        -P ${laufzeit}/laufzeit-windows.cmake COMMAND_ERROR_IS_FATAL ANY)")
+        -P \"${laufzeit}/laufzeit-windows.cmake\" COMMAND_ERROR_IS_FATAL ANY)")
   endif()
   return()
 endif()
@@ -63,8 +64,8 @@ if(SIEB_GZIP)
     get_filename_component(name ${datei} NAME)
     add_custom_command(OUTPUT ${name}.gz
                        COMMAND ${CMAKE_COMMAND} -DGZIP=${SIEB_GZIP} -DIN=${datei} -DOUT=${name}.gz
-                               -P ${CMAKE_CURRENT_SOURCE_DIR}/packaging/gzip.cmake
-                       DEPENDS ${datei} packaging/gzip.cmake VERBATIM)
+                               -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/gzip.cmake
+                       DEPENDS ${datei} cmake/gzip.cmake VERBATIM)
     list(APPEND komprimiert ${CMAKE_CURRENT_BINARY_DIR}/${name}.gz)
   endforeach()
   add_custom_target(komprimieren ALL DEPENDS ${komprimiert})

@@ -10,11 +10,16 @@ set(CPACK_SIEB_PROGRAMM ${CMAKE_CURRENT_BINARY_DIR}/sieb${CMAKE_EXECUTABLE_SUFFI
 set(CPACK_SIEB_BUILD ${CMAKE_CURRENT_BINARY_DIR})
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/packaging/cpack.cmake)
 set(CPACK_SIEB_CHANGELOG ${CMAKE_CURRENT_SOURCE_DIR}/packaging/changelog)
+# The modes in both packages are Debian's, not the umask's.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/packaging/modi.cmake)
 
 if(WIN32)
   # sieb-<version>-win64.zip, its files at the top.
   set(CPACK_GENERATOR ZIP)
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+  set(CPACK_SIEB_PROGRAMM_IM_PAKET sieb.exe)
+  # Made again in a fixed order and time zone: the same bytes from any build.
+  set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/packaging/zip.cmake)
   include(CPack)
   return()
 endif()
@@ -34,6 +39,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_SIEB_PROGRAMM_IM_PAKET usr/${CMAKE_INSTALL_BINDIR}/sieb)
 
 # The package's architecture is the one sieb is built for, which in a cross
 # build is not the machine's own: Debian's name for the compiler's target

@@ -1,13 +1,20 @@
 # The builds that check sieb rather than ship it: AddressSanitizer with
 # UndefinedBehaviorSanitizer, and the fuzzer (clang) on top of them. Neither
 # is hardened or linked statically: the sanitizers bring their own runtime.
+#
+# sieb_sanitizer carries the sanitizers' flags (none in other builds).
+# siebkern passes it on, since a program that links instrumented objects
+# needs the sanitizers' runtime; the tests that do not link siebkern take
+# it themselves, so that their code is checked too.
+add_library(sieb_sanitizer INTERFACE)
 if(SIEB_SANITIZE OR SIEB_FUZZ)
   set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-  add_compile_options(${sanitizers})
-  add_link_options(${sanitizers})
+  target_compile_options(sieb_sanitizer INTERFACE ${sanitizers})
+  target_link_options(sieb_sanitizer INTERFACE ${sanitizers})
 endif()
 if(SIEB_FUZZ)
-  # Coverage guides the fuzzer through the reading of the limit; on the
-  # sieve's loops it would only slow every run down.
+  # Coverage guides the fuzzer through the reading of the limit, the only
+  # code of sieb's that its entry point calls: the rest of siebkern is left
+  # without it.
   set_source_files_properties(src/eingabe.cpp PROPERTIES COMPILE_OPTIONS -fsanitize=fuzzer-no-link)
 endif()

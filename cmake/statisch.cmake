@@ -1,7 +1,7 @@
 # How sieb is linked. Statically, the program starts without loading and
-# relocating the C++ library: that is most of a run's time. static-pie keeps
-# address randomisation; dropping the library's unused sections keeps fewer
-# pages to map. Each flag is used only where the toolchain takes it (Apple's
+# relocating the C++ library (bench/README.md has what that saves).
+# static-pie keeps address randomisation; dropping the library's unused
+# sections keeps fewer pages to map. Each flag is used only where the toolchain takes it (Apple's
 # linker takes neither, and macOS links dynamically; Debian's s390x cross
 # toolchain has no static-pie, so that build links dynamically too); the
 # sanitizers cannot take them. With mingw-w64, -static leaves sieb.exe
@@ -10,8 +10,9 @@
 # SIEB_IST_STATISCH says whether sieb came out statically linked: the
 # package reads it, and so do the builds that test this one (a cached
 # result). sieb_statisch_linken(TARGET) links another program as sieb is
-# linked, without sieb's start order: the model test, so that it runs on
-# the other platforms without their libraries.
+# linked, without sieb's start order and the program's own hardening: the
+# model test and korpus, so that they run on the other platforms without
+# their libraries. The code of siebkern they test is compiled as in sieb.
 include(CheckLinkerFlag)
 include(CheckCXXSourceCompiles)
 include(CMakePushCheckState)
@@ -50,24 +51,24 @@ if(SIEB_STATIC AND NOT (SIEB_SANITIZE OR SIEB_FUZZ) AND NOT MSVC)
 
   # Where lld is installed, it places the functions a run executes side by
   # side (cmake/startreihenfolge/startreihenfolge.txt, made by erzeugen.sh
-  # beside it): fewer pages to fault in at the start, about 5 % less time
-  # and half the peak memory. Names that this toolchain does not have are
-  # passed over. Code and read-only data stay on separate pages, as with
-  # GNU ld. Configure says in one line which linker links.
+  # beside it): fewer pages to fault in and map at the start, so less time
+  # and memory. Names that this toolchain does not have are passed over.
+  # Code and read-only data stay on separate pages, as with GNU ld.
+  # Configure says in one line which linker links.
   if(SIEB_LLD AND sieb_static_pie)
     check_linker_flag(CXX -fuse-ld=lld sieb_lld)
     if(NOT sieb_lld)
       message(STATUS "lld not found (-fuse-ld=lld): GNU ld links sieb, without the start order")
     else()
-      set(reihenfolge ${CMAKE_CURRENT_LIST_DIR}/startreihenfolge/startreihenfolge.txt)
-      target_link_options(sieb PRIVATE -fuse-ld=lld -Wl,-z,separate-code -Wl,--symbol-ordering-file=${reihenfolge}
+      set(startreihenfolge ${CMAKE_CURRENT_LIST_DIR}/startreihenfolge/startreihenfolge.txt)
+      target_link_options(sieb PRIVATE -fuse-ld=lld -Wl,-z,separate-code -Wl,--symbol-ordering-file=${startreihenfolge}
                           -Wl,--no-warn-symbol-ordering)
-      set_property(TARGET sieb APPEND PROPERTY LINK_DEPENDS ${reihenfolge})
-      # Relative relocations packed (DT_RELR): the start relocates 3,136
-      # addresses from a bitmap instead of one 24-byte entry each, two
-      # fewer page faults and about 0.5 % of a run. A static-pie relocates
-      # itself with the C library's code, which reads DT_RELR from glibc
-      # 2.36 on; the probe checks the library's version, not only the link.
+      set_property(TARGET sieb APPEND PROPERTY LINK_DEPENDS ${startreihenfolge})
+      # Relative relocations packed (DT_RELR): the start reads the addresses
+      # it relocates from a bitmap instead of one 24-byte entry each, fewer
+      # pages to read. A static-pie relocates itself with the C library's
+      # code, which reads DT_RELR from glibc 2.36 on; the probe checks the
+      # library's version, not only the link.
       cmake_push_check_state(RESET)
       set(CMAKE_REQUIRED_QUIET ON)
       set(CMAKE_REQUIRED_LINK_OPTIONS -static-pie -fuse-ld=lld -Wl,--pack-dyn-relocs=relr)

@@ -1,8 +1,9 @@
-# Read by cpack for each generator. The Debian package is reproducible:
+# Read by cpack for each generator. The packages are reproducible:
 # SOURCE_DATE_EPOCH, when not set, becomes the date of the newest entry of
 # the changelog, as dpkg-buildpackage does it, so that every build of one
-# version gives the same package.
-if(CPACK_GENERATOR STREQUAL "DEB" AND NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+# version gives the same package; the modes of what they hold are set by
+# modi.cmake, whatever the umask.
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
   file(STRINGS "${CPACK_SIEB_CHANGELOG}" trailer REGEX "^ -- ")
   list(GET trailer 0 trailer)
   string(REGEX REPLACE "^ -- .*>  " "" datum "${trailer}")

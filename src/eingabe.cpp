@@ -2,6 +2,7 @@
 // its prefix, with sieb's own num_get facet, so that every C++ library
 // takes the same characters.
 #include <climits>
+#include <cstdio>
 #include <iostream>
 
 #include "sieb.h"
@@ -106,6 +107,14 @@ Gelesen eingabe(int& p)
     p = 0; // stays where the read stores nothing: an input that ends, or ends after white space
     std::cin.unsetf(std::ios_base::basefield); // no preset base: the prefix decides
     const bool gelungen = static_cast<bool>(std::cin >> p);
+    // A failed read ends the number as the end of input does, and cin's
+    // state is the same for both: eofbit, and failbit where no digit came.
+    // cin reads through the C stream stdin, which keeps the two apart: a
+    // failed read sets its error indicator.
+    if (std::ferror(stdin) != 0) {
+        p = 0;
+        return Gelesen::lesefehler;
+    }
     if (p > max) { // also a number too large for int: the read then fails and stores INT_MAX
         p = max;
         return Gelesen::zuGross;

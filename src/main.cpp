@@ -10,15 +10,17 @@ int main()
               << "Bitte Zahl eingeben, bis zu der die Primzahlen ausgegeben werden sollen:\n"
               << "(max " << max << "):";
     int p = 0;
-    const Gelesen ergebnis = eingabe(p); // cin is tied to cout: the prompt shows before the read waits
+    const Gelesen gelesen = eingabe(p); // cin is tied to cout: the prompt shows before the read waits
     prim(p);
 
     // Messages come after the list, so that they are the last thing on the
     // screen; each line fits a screen of 80 columns.
     const bool geschrieben = static_cast<bool>(std::cout.flush());
-    if (ergebnis == Gelesen::keineZahl) {
+    if (gelesen == Gelesen::keineZahl) {
         std::cerr << "Fehler: keine gueltige Zahl eingegeben.\n";
-    } else if (ergebnis == Gelesen::zuGross) {
+    } else if (gelesen == Gelesen::lesefehler) {
+        std::cerr << "Fehler: Die Eingabe konnte nicht gelesen werden.\n";
+    } else if (gelesen == Gelesen::zuGross) {
         std::cerr << "Fehler: Die Zahl ist groesser als " << max << ".\n"
                   << "Ausgegeben wurden die Primzahlen bis " << max << ".\n";
     }
@@ -26,5 +28,5 @@ int main()
         std::cerr << "Fehler: Die Ausgabe konnte nicht geschrieben werden.\n";
     }
     fensterHalten();
-    return ergebnis == Gelesen::zahl && geschrieben ? 0 : 1;
+    return gelesen == Gelesen::zahl && geschrieben ? 0 : 1;
 }

@@ -10,9 +10,11 @@
 const int max = 100000;
 
 // What reading the limit found: a number (p is the number typed, or INT_MIN
-// for one below int's range), no number at all (p is then 0), or a number
-// larger than max (p is then max).
-enum class Gelesen { zahl, keineZahl, zuGross };
+// for one below int's range), no number at all (p is then 0), a number
+// larger than max (p is then max), or standard input that could not be read
+// (p is then 0, even where digits came before the error: the number may
+// have been cut off).
+enum class Gelesen { zahl, keineZahl, zuGross, lesefehler };
 
 // Reads the limit from cin into p; the base follows from the prefix (0x or 0X
 // hexadecimal, a leading 0 octal, else decimal) and whatever follows the

@@ -5,6 +5,7 @@
 
 #ifdef _WIN32
 #include <iostream>
+#include <limits>
 
 #ifndef NOMINMAX // libstdc++ of mingw-w64 defines it already
 #define NOMINMAX // windows.h would otherwise define max as a macro
@@ -34,9 +35,20 @@ void fensterHalten()
         GetConsoleProcessList(prozesse, 2) != 1) {
         return;
     }
+    // The console hands the C runtime a line in pieces of at most its
+    // buffer's size; what the runtime has not asked for of a longer line
+    // (a paste) stays in the console, which FlushConsoleInputBuffer leaves
+    // alone, and its line end would count as the Enter below. So cin reads
+    // on to the end of the answer's line first: that line is typed whole,
+    // and the read does not wait. Input that has ended (Ctrl+Z) or cannot be
+    // read has no line left.
+    if ((std::cin.rdstate() & (std::ios_base::eofbit | std::ios_base::badbit)) == 0) {
+        std::cin.clear();
+        std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
     std::cerr << "Zum Schliessen des Fensters die Eingabetaste druecken.\n";
-    // The console itself, not cin: cin may have ended (Ctrl+Z), and what is
-    // left of the answer's line must not count as the Enter.
+    // The console itself, not cin: cin may have ended (Ctrl+Z), and a line
+    // typed ahead must not count as the Enter.
     HANDLE konsole = CreateFileA("CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
         nullptr, OPEN_EXISTING, 0, nullptr);
     if (konsole == INVALID_HANDLE_VALUE) {

@@ -8,7 +8,7 @@
 # reads, must lie under that prefix, the uninstall must remove them all,
 # and the file "nc" beside the prefix "nc home/...", named like the paths'
 # first word, must stay.
-set -u
+set -u -o pipefail
 quelle=$1 b=$2
 . "$(dirname "$0")/gemeinsam.sh"
 verzeichnis d deinstallation

@@ -11,11 +11,12 @@
 
 int main()
 {
-    const auto pruefe = [](const std::string& s) {
+    const auto abweichung = [](const std::string& s) {
         int p = 0;
         return abweichungVomModell(s, p);
     };
-    const long unterschiede = pruefeJede(ganzesAlphabet, 4, pruefe) + pruefeJede(praefixAlphabet, 6, pruefe);
-    std::printf("%ld differences from the model\n", unterschiede);
-    return unterschiede == 0 ? 0 : 1;
+    const long abweichungen =
+        pruefeJede(ganzesAlphabet, 4, abweichung) + pruefeJede(praefixAlphabet, 6, abweichung);
+    std::printf("%ld differences from the model\n", abweichungen);
+    return abweichungen == 0 ? 0 : 1;
 }

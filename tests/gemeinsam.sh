@@ -8,6 +8,15 @@
 #                 at ende, at an exit half-way, or by a signal such as SIGINT
 #                 or SIGTERM, for which bash runs the EXIT trap too (SIGKILL
 #                 leaves them undone)
+#   warte_bis SEKUNDEN CMD...
+#                 runs CMD again and again until it succeeds, for at most
+#                 SEKUNDEN seconds; if it never does, prints what its last
+#                 try wrote to standard error (once, not once a try) and
+#                 returns 1. The limit is in seconds, not in tries, since on
+#                 a busy machine each try takes longer.
+#   gleich WAS ERWARTET GESEHEN
+#                 fails naming WAS, with what was expected and what was seen,
+#                 unless the two are equal
 #   verzeichnis VAR NAME
 #                 makes a temporary directory sieb-NAME.XXXXXX of the test's
 #                 own, in $TMPDIR or /tmp, puts its path in VAR and removes
@@ -29,11 +38,26 @@
 [ -z "${gemeinsam_geladen:-}" ] || return 0
 gemeinsam_geladen=1
 
-fehler=0
-fail() { echo "FAIL: $*"; fehler=1; }
+fehlgeschlagen=0
+fail() { echo "FAIL: $*"; fehlgeschlagen=1; }
 ende() {
-    [ $fehler = 0 ] && echo "$*"
-    exit $fehler
+    [ $fehlgeschlagen = 0 ] && echo "$*"
+    exit $fehlgeschlagen
+}
+
+warte_bis() {
+    local bis=$((SECONDS + $1)) fehler_text
+    shift
+    while ! fehler_text=$("$@" 2>&1 >/dev/null); do
+        if ((SECONDS >= bis)); then
+            [ -z "$fehler_text" ] || printf '%s\n' "$fehler_text"
+            return 1
+        fi
+        sleep 0.05
+    done
+}
+gleich() {
+    [ "$2" = "$3" ] || fail "$1"$'\n'"expected:"$'\n'"$2"$'\n'"saw:"$'\n'"$3"
 }
 
 aufraeumen=()

@@ -2,7 +2,7 @@
 # Installs the build tree $1 into a temporary prefix and runs the installed
 # program on one limit. A plain install writes the program, the manual page
 # and the documents, and nothing that only the Debian package needs.
-set -u
+set -u -o pipefail
 . "$(dirname "$0")/gemeinsam.sh"
 verzeichnis d install
 ziel=$d/prefix

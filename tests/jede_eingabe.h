@@ -65,25 +65,25 @@ inline std::string sichtbar(const std::string& s)
     return t;
 }
 
-// Checks every input up to length n over a with pruefe, which says what
+// Checks every input up to length n over a with abweichung, which says what
 // differs for one input ("" when nothing does). Prints the first ten
 // differences, and how many inputs there were and how long they took;
 // returns the number of differences.
-template<class F> long pruefeJede(const std::string& a, std::size_t n, F pruefe)
+template<class F> long pruefeJede(const std::string& a, std::size_t n, F abweichung)
 {
     const auto anfang = std::chrono::steady_clock::now();
     long anzahl = 0;
-    long unterschiede = 0;
+    long abweichungen = 0;
     jedeEingabe(a, n, [&](const std::string& s) {
         ++anzahl;
-        const std::string unterschied = pruefe(s);
-        if (!unterschied.empty() && ++unterschiede <= 10)
-            std::printf("FAIL: input \"%s\": %s\n", sichtbar(s).c_str(), unterschied.c_str());
+        const std::string was = abweichung(s);
+        if (!was.empty() && ++abweichungen <= 10)
+            std::printf("FAIL: input \"%s\": %s\n", sichtbar(s).c_str(), was.c_str());
     });
     const std::chrono::duration<double> dauer = std::chrono::steady_clock::now() - anfang;
     std::printf(
         "%ld inputs up to length %zu over %zu characters: %.2f s\n", anzahl, n, a.size(), dauer.count());
-    return unterschiede;
+    return abweichungen;
 }
 
 #endif

@@ -11,9 +11,9 @@
 
 // What the model expects of one input.
 struct Erwartung {
-    int grenze = 0;                   // the limit handed to prim
-    Gelesen ergebnis = Gelesen::zahl; // what the reading reports
-    std::size_t verbraucht = 0;       // characters consumed from the input
+    int grenze = 0;                  // the limit handed to prim
+    Gelesen gelesen = Gelesen::zahl; // what the reading reports
+    std::size_t verbraucht = 0;      // characters consumed from the input
 };
 
 inline bool leer(unsigned char c) { return c == ' ' || (c >= 9 && c <= 13); }
@@ -64,14 +64,14 @@ inline Erwartung modell(const unsigned char* s, std::size_t n)
     e.verbraucht = k;
     if (!ziffern) {
         e.grenze = 0;
-        e.ergebnis = Gelesen::keineZahl;
+        e.gelesen = Gelesen::keineZahl;
         return e;
     }
     if (minus)
         wert = -wert;
     if (wert > max) {
         e.grenze = max;
-        e.ergebnis = Gelesen::zuGross;
+        e.gelesen = Gelesen::zuGross;
     } else if (wert < INT_MIN) {
         e.grenze = INT_MIN;
     } else {

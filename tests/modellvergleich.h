@@ -21,16 +21,16 @@ inline std::string abweichungVomModell(const std::string& s, int& p)
     std::streambuf* vorher = std::cin.rdbuf(&puffer);
     std::cin.clear();
     p = -7; // eingabe must give p a value whatever the input
-    const Gelesen ergebnis = eingabe(p);
+    const Gelesen gelesen = eingabe(p);
     std::cin.rdbuf(vorher);
-    if (p == soll.grenze && ergebnis == soll.ergebnis && puffer.verbraucht() == soll.verbraucht)
+    if (p == soll.grenze && gelesen == soll.gelesen && puffer.verbraucht() == soll.verbraucht)
         return "";
     const auto text = [](int grenze, Gelesen g, std::size_t verbraucht) {
         return std::to_string(grenze) + ", " + std::to_string(static_cast<int>(g)) + ", " +
             std::to_string(verbraucht);
     };
-    return "model limit, result, consumed " + text(soll.grenze, soll.ergebnis, soll.verbraucht) +
-        "; program " + text(p, ergebnis, puffer.verbraucht());
+    return "model limit, result, consumed " + text(soll.grenze, soll.gelesen, soll.verbraucht) +
+        "; program " + text(p, gelesen, puffer.verbraucht());
 }
 
 #endif

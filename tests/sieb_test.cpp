@@ -68,6 +68,7 @@ const std::string kopf = "Sieb des Erastosthenes, Primzahlen ausgeben.\n"
 const std::string meldungKeineZahl = "Fehler: keine gueltige Zahl eingegeben.\n";
 const std::string meldungZuGross = "Fehler: Die Zahl ist groesser als 100000.\n"
                                    "Ausgegeben wurden die Primzahlen bis 100000.\n";
+const std::string meldungLesefehler = "Fehler: Die Eingabe konnte nicht gelesen werden.\n";
 const std::string meldungNichtGeschrieben = "Fehler: Die Ausgabe konnte nicht geschrieben werden.\n";
 
 struct Lauf {
@@ -87,9 +88,9 @@ std::string lies(const std::string& pfad)
 }
 
 // A directory for one run's files, removed afterwards.
-struct Ordner {
+struct Verzeichnis {
     std::string pfad;
-    Ordner()
+    Verzeichnis()
     {
         const char* tmp = std::getenv("TMPDIR");
         std::string vorlage = std::string(tmp != nullptr ? tmp : "/tmp") + "/sieb-test.XXXXXX";
@@ -99,7 +100,7 @@ struct Ordner {
             throw std::runtime_error("cannot make a directory from " + vorlage);
         pfad = v.data();
     }
-    ~Ordner()
+    ~Verzeichnis()
     {
         for (const char* n : {"/ein", "/aus", "/fehler"})
             std::remove((pfad + n).c_str());
@@ -107,17 +108,20 @@ struct Ordner {
     }
 };
 
-// How to start sieb: standard input from `eingabe` (through a file, or
-// through a pipe when `einRohr`), from the file `einDatei`, or closed when
-// neither is given; standard output to a file of the run, to the path
-// `ausgabe`, to the descriptor `ausFd`, or closed; standard error to a file
-// of the run, or where standard output goes when `fehlerWieAus`;
-// `argumente` after the program's name.
+// How to start sieb: standard input from the bytes `daten` (through a file,
+// or through a pipe when `einRohr`), from the path `einPfad` opened with
+// `einFlags`, from the descriptor `einFd`, or closed when none is given;
+// standard output to a file of the run, to the path `ausPfad`, to the
+// descriptor `ausFd`, or closed; standard error to a file of the run, or
+// where standard output goes when `fehlerWieAus`; `argumente` after the
+// program's name.
 struct Start {
-    const std::string* eingabe = nullptr;
+    const std::string* daten = nullptr;
     bool einRohr = false;
-    const char* einDatei = nullptr;
-    const char* ausgabe = nullptr;
+    const char* einPfad = nullptr;
+    int einFlags = O_RDONLY;
+    int einFd = -1;
+    const char* ausPfad = nullptr;
     int ausFd = -1;
     bool ausGeschlossen = false;
     bool fehlerWieAus = false;
@@ -144,29 +148,29 @@ bool legeAuf(int von, int fd) { return von == fd ? fcntl(fd, F_SETFD, 0) == 0 : 
 // that this process has resident at the fork, not its peak.
 Lauf starte(Start s)
 {
-    Ordner o;
+    Verzeichnis v;
     Lauf l;
-    const std::string ein = o.pfad + "/ein";
-    const std::string ausPfad = s.ausgabe != nullptr ? s.ausgabe : o.pfad + "/aus";
-    const std::string fehler = o.pfad + "/fehler";
-    const char* einPfad = s.einDatei;
+    const std::string datenPfad = v.pfad + "/ein";
+    const std::string ausPfad = s.ausPfad != nullptr ? s.ausPfad : v.pfad + "/aus";
+    const std::string fehlerPfad = v.pfad + "/fehler";
+    const char* einPfad = s.einPfad;
     int rohr[2] = {-1, -1};
-    if (s.eingabe != nullptr && s.einRohr) {
+    if (s.daten != nullptr && s.einRohr) {
         // Written whole and closed before sieb starts, while this process
         // holds the read end: no waiting on sieb, and no SIGPIPE.
         if (pipe2(rohr, O_CLOEXEC) != 0)
             throw std::runtime_error("cannot make a pipe");
         fcntl(rohr[1], F_SETFL, O_NONBLOCK);
-        const ssize_t n = write(rohr[1], s.eingabe->data(), s.eingabe->size());
+        const ssize_t n = write(rohr[1], s.daten->data(), s.daten->size());
         close(rohr[1]);
-        if (n < 0 || static_cast<std::size_t>(n) != s.eingabe->size()) {
+        if (n < 0 || static_cast<std::size_t>(n) != s.daten->size()) {
             close(rohr[0]);
-            ADD_FAILURE() << "the input (" << s.eingabe->size() << " bytes) does not fit into a pipe";
+            ADD_FAILURE() << "the input (" << s.daten->size() << " bytes) does not fit into a pipe";
             return l;
         }
-    } else if (s.eingabe != nullptr) {
-        std::ofstream(ein, std::ios::binary) << *s.eingabe;
-        einPfad = ein.c_str();
+    } else if (s.daten != nullptr) {
+        std::ofstream(datenPfad, std::ios::binary) << *s.daten;
+        einPfad = datenPfad.c_str();
     }
     s.argumente.insert(s.argumente.begin(), programm);
     if (starter != nullptr)
@@ -182,8 +186,9 @@ Lauf starte(Start s)
     const pid_t pid = fork();
     if (pid == 0) {
         // Only async-signal-safe calls from here to the exec.
-        bool gut = rohr[0] >= 0  ? legeAuf(rohr[0], 0)
-            : einPfad != nullptr ? oeffneAls(0, einPfad, O_RDONLY)
+        bool gut = s.einFd >= 0  ? legeAuf(s.einFd, 0)
+            : rohr[0] >= 0       ? legeAuf(rohr[0], 0)
+            : einPfad != nullptr ? oeffneAls(0, einPfad, s.einFlags)
                                  : close(0) == 0;
         if (s.ausGeschlossen)
             close(1);
@@ -192,7 +197,7 @@ Lauf starte(Start s)
         else
             gut = gut && oeffneAls(1, ausPfad.c_str(), O_WRONLY | O_CREAT | O_TRUNC);
         gut = gut &&
-            (s.fehlerWieAus ? legeAuf(1, 2) : oeffneAls(2, fehler.c_str(), O_WRONLY | O_CREAT | O_TRUNC));
+            (s.fehlerWieAus ? legeAuf(1, 2) : oeffneAls(2, fehlerPfad.c_str(), O_WRONLY | O_CREAT | O_TRUNC));
         struct sigaction standard { };
         standard.sa_handler = SIG_DFL;
         sigaction(SIGPIPE, &standard, nullptr);
@@ -225,15 +230,15 @@ Lauf starte(Start s)
     if (WIFSIGNALED(st))
         l.signal = WTERMSIG(st);
     l.kib = ru.ru_maxrss;
-    l.aus = lies(o.pfad + "/aus");
-    l.fehler = lies(fehler);
+    l.aus = lies(v.pfad + "/aus");
+    l.fehler = lies(fehlerPfad);
     return l;
 }
 
-Lauf starte(const std::string& eingabe)
+Lauf starte(const std::string& daten)
 {
     Start s;
-    s.eingabe = &eingabe;
+    s.daten = &daten;
     return starte(s);
 }
 
@@ -244,22 +249,28 @@ constexpr Gelesen zuGross = Gelesen::zuGross;
 
 // The messages on standard error, and the exit status, that follow from
 // what the reading found, when standard output can be written.
-std::string meldung(Gelesen g) { return g == zahl ? "" : g == keineZahl ? meldungKeineZahl : meldungZuGross; }
+std::string meldung(Gelesen g)
+{
+    return g == zahl     ? ""
+        : g == keineZahl ? meldungKeineZahl
+        : g == zuGross   ? meldungZuGross
+                         : meldungLesefehler;
+}
 int status(Gelesen g) { return g == zahl ? 0 : 1; }
 
 // One typed answer and what sieb must make of it.
 struct Fall {
     const char* name;
-    std::string eingabe;
+    std::string daten;
     int grenze; // the limit whose primes are listed
     Gelesen gelesen;
 };
 
-void pruefe(const std::vector<Fall>& faelle)
+void pruefeFaelle(const std::vector<Fall>& faelle)
 {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        const Lauf l = starte(f.eingabe);
+        const Lauf l = starte(f.daten);
         EXPECT_EQ(l.aus, zeilen(kopf + listenzeile(f.grenze)));
         EXPECT_EQ(l.fehler, zeilen(meldung(f.gelesen)));
         EXPECT_EQ(l.status, status(f.gelesen));
@@ -272,7 +283,7 @@ std::string mal(std::size_t n, char c) { return std::string(n, c); }
 
 TEST(Sieb, LiestDieGrenzeNachDenRegelnDerEingabe)
 {
-    pruefe({
+    pruefeFaelle({
         {"30 and Enter", "30\n", 30, zahl},
         {"empty lines and blanks first", "\n\n  \t\v\f\r17\n", 17, zahl},
         {"plus sign", "+7\n", 7, zahl},
@@ -298,9 +309,9 @@ TEST(Sieb, LiestDieGrenzeNachDenRegelnDerEingabe)
     });
 }
 
-TEST(Sieb, MeldetUnlesbareEingabeUndListetNichts)
+TEST(Sieb, MeldetEingabeOhneZahlUndListetNichts)
 {
-    pruefe({
+    pruefeFaelle({
         {"empty input", "", 0, keineZahl},
         {"white space only", " \n\t\n", 0, keineZahl},
         {"letters", "abc\n", 0, keineZahl},
@@ -315,7 +326,7 @@ TEST(Sieb, MeldetUnlesbareEingabeUndListetNichts)
 
 TEST(Sieb, ListetBisMaxWennDieZahlGroesserIst)
 {
-    pruefe({
+    pruefeFaelle({
         {"just above max", "100001\n", max, zuGross},
         {"largest int", "2147483647\n", max, zuGross},
         {"too large for int", "99999999999\n", max, zuGross},
@@ -326,7 +337,7 @@ TEST(Sieb, ListetBisMaxWennDieZahlGroesserIst)
 
 TEST(Sieb, ZahlenUnterZweiListenNichtsOhneMeldung)
 {
-    pruefe({
+    pruefeFaelle({
         {"smallest int", "-2147483648\n", INT_MIN, zahl},
         {"too small for int", "-99999999999\n", INT_MIN, zahl},
         {"too small for any integer type", "-999999999999999999999999999999\n", INT_MIN, zahl},
@@ -335,7 +346,7 @@ TEST(Sieb, ZahlenUnterZweiListenNichtsOhneMeldung)
 
 TEST(Sieb, UngewoehnlicheEingaben)
 {
-    pruefe({
+    pruefeFaelle({
         {"megabytes of white space", mal(3 << 20, ' ') + mal(1 << 20, '\n') + "30\n", 30, zahl},
         {"megabytes of leading zeros", mal(4 << 20, '0') + "17\n", 15, zahl},
         {"0x and thousands of zeros", "0x" + mal(5000, '0') + "1f\n", 31, zahl},
@@ -372,7 +383,7 @@ TEST(Sieb, UngewoehnlicheEingaben)
 // This is the reading through what each C++ and C library puts between the
 // descriptor and the facet; eingabe_modell compares the reading alone, from
 // a string buffer, on far more inputs.
-TEST(Sieb, JedeKurzeEingabeAusEinerPipeWieImModell)
+TEST(Sieb, JedeKurzeEingabeAusEinemRohrWieImModell)
 {
     const std::string zeichen("0189xag+- \t\n\r\0\x1a\xff", 16);
     std::vector<std::string> eingaben;
@@ -386,7 +397,7 @@ TEST(Sieb, JedeKurzeEingabeAusEinerPipeWieImModell)
     for (const std::string& e : eingaben) {
         const Erwartung soll = modell(reinterpret_cast<const unsigned char*>(e.data()), e.size());
         Start s;
-        s.eingabe = &e;
+        s.daten = &e;
         s.einRohr = true;
         const Lauf l = starte(s);
         std::string was;
@@ -396,12 +407,12 @@ TEST(Sieb, JedeKurzeEingabeAusEinerPipeWieImModell)
                 sichtbar(l.aus.substr(k, 30)) + (l.aus.size() > k + 30 ? "..." : "") +
                 "\", model the primes through " + std::to_string(soll.grenze);
         }
-        if (l.fehler != zeilen(meldung(soll.ergebnis)))
+        if (l.fehler != zeilen(meldung(soll.gelesen)))
             was += "; standard error \"" + sichtbar(l.fehler) + "\", model \"" +
-                sichtbar(zeilen(meldung(soll.ergebnis))) + "\"";
-        if (l.status != status(soll.ergebnis))
+                sichtbar(zeilen(meldung(soll.gelesen))) + "\"";
+        if (l.status != status(soll.gelesen))
             was += "; exit status " + std::to_string(l.status) + " (signal " + std::to_string(l.signal) +
-                "), model " + std::to_string(status(soll.ergebnis));
+                "), model " + std::to_string(status(soll.gelesen));
         if (!was.empty() && ++unterschiede <= 10)
             ADD_FAILURE() << "input \"" << sichtbar(e) << "\"" << was;
     }
@@ -411,7 +422,7 @@ TEST(Sieb, JedeKurzeEingabeAusEinerPipeWieImModell)
     EXPECT_EQ(unterschiede, 0) << "inputs read otherwise than the model has it (the first ten above)";
 }
 
-TEST(Sieb, MeldungFolgtAufDerselbenPipeDerListenzeile)
+TEST(Sieb, MeldungFolgtImSelbenRohrDerListenzeile)
 {
     for (const Fall& f : std::vector<Fall> {
              {"too large", "999999999999\n", max, zuGross},
@@ -422,7 +433,7 @@ TEST(Sieb, MeldungFolgtAufDerselbenPipeDerListenzeile)
         ASSERT_EQ(pipe(rohr), 0);
         fcntl(rohr[1], F_SETPIPE_SZ, 1 << 20); // room for all of it: it is read after sieb ends
         Start s;
-        s.eingabe = &f.eingabe;
+        s.daten = &f.daten;
         s.ausFd = rohr[1];
         s.fehlerWieAus = true;
         const Lauf l = starte(s);
@@ -437,13 +448,63 @@ TEST(Sieb, MeldungFolgtAufDerselbenPipeDerListenzeile)
     }
 }
 
-TEST(Sieb, StandardeingabeGeschlossen)
+namespace {
+
+// Runs sieb with each standard input that cannot be read: it is reported
+// as such, not as an input without a number, and nothing is listed.
+void pruefeLesefehler(const std::vector<std::pair<const char*, Start>>& faelle)
 {
-    NICHT_UNTER_WINDOWS("a closed descriptor is not a missing handle");
-    const Lauf l = starte(Start {});
-    EXPECT_EQ(l.aus, kopf + listenzeile(0));
-    EXPECT_EQ(l.fehler, meldungKeineZahl);
-    EXPECT_EQ(l.status, 1);
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.first);
+        const Lauf l = starte(f.second);
+        EXPECT_EQ(l.aus, zeilen(kopf + listenzeile(0)));
+        EXPECT_EQ(l.fehler, zeilen(meldungLesefehler));
+        EXPECT_EQ(l.status, 1);
+    }
+}
+
+} // namespace
+
+TEST(Sieb, MeldetEingabeDieNichtGelesenWerdenKann)
+{
+    Verzeichnis v;
+    const std::string nurSchreiben = v.pfad + "/ein";
+    Start geschlossen;
+    Start ausVerzeichnis;
+    ausVerzeichnis.einPfad = "/";
+    Start nurSchreibend;
+    nurSchreibend.einPfad = nurSchreiben.c_str();
+    nurSchreibend.einFlags = O_WRONLY | O_CREAT;
+    pruefeLesefehler(
+        {{"closed", geschlossen}, {"a directory", ausVerzeichnis}, {"write-only", nurSchreibend}});
+}
+
+// A non-blocking pipe whose writer stays open fails with EAGAIN once what
+// is in it has been read; also where digits came before, since the number
+// may have been cut off.
+TEST(Sieb, MeldetLesefehlerEinesRohrsOhneWarten)
+{
+    NICHT_UNTER_WINDOWS("Wine's read of a pipe waits for data even when the pipe is non-blocking");
+    int ohneDaten[2];
+    int mitLeerzeichen[2];
+    int mitZiffern[2];
+    for (int* rohr : {ohneDaten, mitLeerzeichen, mitZiffern})
+        ASSERT_EQ(pipe2(rohr, O_CLOEXEC | O_NONBLOCK), 0);
+    ASSERT_EQ(write(mitLeerzeichen[1], " \n", 2), 2);
+    ASSERT_EQ(write(mitZiffern[1], "30", 2), 2);
+    std::vector<std::pair<const char*, Start>> faelle;
+    for (const auto& f : {std::make_pair("empty", ohneDaten[0]),
+             std::make_pair("white space, then nothing yet", mitLeerzeichen[0]),
+             std::make_pair("digits, then nothing yet", mitZiffern[0])}) {
+        Start s;
+        s.einFd = f.second;
+        faelle.emplace_back(f.first, s);
+    }
+    pruefeLesefehler(faelle);
+    for (int* rohr : {ohneDaten, mitLeerzeichen, mitZiffern}) {
+        close(rohr[0]);
+        close(rohr[1]);
+    }
 }
 
 TEST(Sieb, MeldetAusgabeDieNichtGeschriebenWerdenKann)
@@ -451,27 +512,32 @@ TEST(Sieb, MeldetAusgabeDieNichtGeschriebenWerdenKann)
     NICHT_UNTER_WINDOWS("there is no /dev/full, and a closed descriptor is not a missing handle");
     const std::string dreissig = "30\n";
     Start s;
-    s.eingabe = &dreissig;
-    s.ausgabe = "/dev/full";
+    s.daten = &dreissig;
+    s.ausPfad = "/dev/full";
     Lauf l = starte(s);
     EXPECT_EQ(l.fehler, meldungNichtGeschrieben);
     EXPECT_EQ(l.status, 1);
 
-    const std::string unlesbar = "abc\n";
-    s.eingabe = &unlesbar;
+    const std::string ohneZahl = "abc\n";
+    s.daten = &ohneZahl;
     l = starte(s);
     EXPECT_EQ(l.fehler, meldungKeineZahl + meldungNichtGeschrieben);
     EXPECT_EQ(l.status, 1);
 
-    s.eingabe = &dreissig;
-    s.ausgabe = nullptr;
+    s.daten = nullptr; // standard input closed: the read error comes first
+    l = starte(s);
+    EXPECT_EQ(l.fehler, meldungLesefehler + meldungNichtGeschrieben);
+    EXPECT_EQ(l.status, 1);
+
+    s.daten = &dreissig;
+    s.ausPfad = nullptr;
     s.ausGeschlossen = true;
     l = starte(s);
     EXPECT_EQ(l.fehler, meldungNichtGeschrieben);
     EXPECT_EQ(l.status, 1);
 }
 
-TEST(Sieb, GeschlossenePipeBeendetMitSigpipe)
+TEST(Sieb, GeschlossenesRohrBeendetMitSigpipe)
 {
     NICHT_UNTER_WINDOWS("there is no SIGPIPE");
     int rohr[2];
@@ -479,7 +545,7 @@ TEST(Sieb, GeschlossenePipeBeendetMitSigpipe)
     close(rohr[0]);
     const std::string dreissig = "30\n";
     Start s;
-    s.eingabe = &dreissig;
+    s.daten = &dreissig;
     s.ausFd = rohr[1];
     const Lauf l = starte(s);
     close(rohr[1]);
@@ -490,7 +556,7 @@ TEST(Sieb, ArgumenteWerdenIgnoriert)
 {
     const std::string dreissig = "30\n";
     Start s;
-    s.eingabe = &dreissig;
+    s.daten = &dreissig;
     s.argumente = {"50", "-h", "--version", "0x10"};
     const Lauf l = starte(s);
     EXPECT_EQ(l.aus, zeilen(kopf + listenzeile(30)));
@@ -508,8 +574,8 @@ TEST(Sieb, WenigSpeicherBeiRiesigerEingabe)
 #else
     // The input is written piecewise, so that this process stays small: a
     // child's peak counts the memory of its parent at the time it started.
-    Ordner o;
-    const std::string pfad = o.pfad + "/ein";
+    Verzeichnis v;
+    const std::string pfad = v.pfad + "/ein";
     {
         std::ofstream f(pfad, std::ios::binary);
         const std::string zeile = mal(1023, ' ') + "\n";
@@ -518,7 +584,7 @@ TEST(Sieb, WenigSpeicherBeiRiesigerEingabe)
         f << "30\n";
     }
     Start s;
-    s.einDatei = pfad.c_str();
+    s.einPfad = pfad.c_str();
     const Lauf l = starte(s);
     EXPECT_EQ(l.aus, kopf + listenzeile(30));
     EXPECT_EQ(l.status, 0);

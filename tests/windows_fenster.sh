@@ -4,7 +4,9 @@
 # the list and waits for it, so that the window does not close over the
 # list; where it shares the console, or its input is a pipe, it does not.
 #   tmux     wine sieb.exe in a tmux pane, which Wine gives a console of
-#            sieb's own (one process), and the same with input from a pipe
+#            sieb's own (one process), after a short answer, after lines
+#            longer than the C runtime reads at once and after a paste of
+#            several lines; and with input from a pipe
 #   konsole  wineconsole under Xvfb, typed into with xdotool: sieb.exe in a
 #            window of its own, and sieb.exe started by cmd in cmd's window
 set -u
@@ -20,30 +22,50 @@ bash "$wine_sh" "$wine" "$exe" start || exit 1
 
 if [ "$art" = tmux ]; then
     . "$(dirname "$0")/tmux.sh"
-    umgebung="WINEPREFIX='$WINEPREFIX' WINEDEBUG=-all"
+    befehl=$(printf 'WINEPREFIX=%q WINEDEBUG=-all %q %q' "$WINEPREFIX" "$wine" "$exe")
 
-    starte 80 "$umgebung '$wine' '$exe'"
-    warte_auf "$prompt" || exit 1
-    t send-keys 30 Enter
-    warte_auf "$schluss" || exit 1
-    sleep 2
-    [ "$(t display -p '#{pane_dead}')" = 0 ] || fail "the window's console ended before a second Enter"
-    [ "$(letzte_zeilen 3)" = "$prompt"30$'\n'"$(liste 30)"$'\n'"$schluss" ] ||
-        fail "after 30, Enter and 2 s the screen ends: $(letzte_zeilen 3)"
-    t send-keys Enter
-    warte_auf_ende
-    # tmux may see the terminal closed before it has the exit status.
-    for _ in $(seq 50); do [ -n "$(t display -p '#{pane_dead_status}#{pane_dead_signal}')" ] && break; sleep 0.1; done
-    [ "$(t display -p '#{pane_dead_status}')" = 0 ] ||
-        fail "after the second Enter: exit status '$(t display -p '#{pane_dead_status}')'," \
-            "signal '$(t display -p '#{pane_dead_signal}')'"
+    # After the answer, typed or pasted, the window waits for an Enter typed
+    # after the list, then closes with status 0. The console hands the C
+    # runtime at most 4096 characters of a line at a time, and keeps the
+    # rest: the long lines are longer than that. wartet WHAT CMD ARGS...:
+    # CMD ARGS types or pastes the answer.
+    hat_status() { [ -n "$(t display -p '#{pane_dead_status}#{pane_dead_signal}')" ]; }
+    tippe() { t send-keys -l "$1"; t send-keys Enter; }
+    einfuegen() { t set-buffer -- "$1"; t paste-buffer; }
+    lang() { printf '30%*s' "$(($1 - 2))" '' | tr ' ' x; }
+    wartet() {
+        local was=$1
+        shift
+        starte 80 "$befehl"
+        warte_auf "$prompt" || return
+        "$@"
+        warte_auf "$schluss" || return
+        sleep 2
+        laeuft || { fail "$was: the window's console ended before a second Enter"; return; }
+        [ "$(letzte_zeilen 2)" = "$(liste 30)"$'\n'"$schluss" ] ||
+            fail "$was, Enter and 2 s: the screen ends: $(letzte_zeilen 2)"
+        t send-keys Enter
+        warte_auf_ende || return
+        # tmux may see the terminal closed before it has the exit status,
+        # on a busy machine by seconds.
+        warte_bis 15 hat_status
+        [ "$(t display -p '#{pane_dead_status}')" = 0 ] ||
+            fail "$was: after the second Enter: exit status '$(t display -p '#{pane_dead_status}')'," \
+                "signal '$(t display -p '#{pane_dead_signal}')'"
+    }
+    wartet "30" tippe 30
+    [ "$(zeile 3)" = "$prompt"30 ] || fail "30: the answer's row is '$(zeile 3)'"
+    wartet "a line of 4096 characters" tippe "$(lang 4096)"
+    wartet "a line of 10000 characters" tippe "$(lang 10000)"
+    wartet "a paste of three lines, the first of 5000 characters" einfuegen "$(lang 5000)"$'\n40\n50\n'
 
     # Input from a pipe: the list, and no wait.
-    starte 80 "echo 30 | $umgebung '$wine' '$exe'"
+    starte 80 "echo 30 | $befehl"
     warte_auf_ende
     t capture-pane -p -J | grep -qxF -- "$prompt$(liste 30)" || fail "piped: no list: $(letzte_zeilen 3)"
     ! t capture-pane -p -J | grep -qF -- "$schluss" || fail "piped: sieb asks for Enter"
-    ende "wine sieb.exe in a console of its own waits for Enter; with input from a pipe it does not"
+    ende "wine sieb.exe in a console of its own waits for Enter, also after a line of 10000 characters;" \
+        "with input from a pipe it does not"
 fi
 
 # wineconsole: sieb.exe alone in its window, then started by cmd in cmd's.

@@ -6,6 +6,6 @@ verzeichnis dir x
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
 xvfb=$!
 beim_ende 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null'
-for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.1; done
-[ -s "$dir/display" ] || { echo "FAIL: Xvfb did not start"; cat "$dir/xvfb.log"; exit 1; }
+warte_bis 60 test -s "$dir/display" ||
+    { echo "FAIL: expected Xvfb to name its display within 60 s; its log:"; cat "$dir/xvfb.log"; exit 1; }
 export DISPLAY=:$(cat "$dir/display")

@@ -3,15 +3,17 @@
 # executes (found by callgrind, with their link names), for lld to place side
 # by side. Two blocks: sieb's own, the names that nm finds defined in the
 # objects of src/ (the siebkern library and main.cpp), and those of the C and
-# C++ libraries. The check `bash .ci/run reihenfolge` fails when a name of
-# sieb's own no longer exists, and only counts the libraries' names that a
-# new toolchain no longer has; the link passes over both.
-#   bash cmake/startreihenfolge/erzeugen.sh [BUILD_DIR]
-# BUILD_DIR is the README's build (default build), already built.
+# C++ libraries. The test startreihenfolge (tests/startreihenfolge.sh) makes
+# the list again into a file of its own: a name of sieb's own added, renamed
+# or gone fails it; the libraries' names that a new toolchain no longer has
+# are only counted. The link passes over names that do not exist.
+#   bash cmake/startreihenfolge/erzeugen.sh [BUILD_DIR [FILE]]
+# BUILD_DIR is the README's build (default build), already built; FILE is
+# where the list goes instead of startreihenfolge.txt.
 set -euo pipefail
-cd "$(dirname "$0")/../.."
-b=${1:-build}
-liste=cmake/startreihenfolge/startreihenfolge.txt
+hier=$(dirname "$0")
+startreihenfolge=$(realpath -m -- "${2:-$hier/startreihenfolge.txt}")
+b=$(realpath -m -- "${1:-$hier/../../build}")
 objekte=("$b"/CMakeFiles/siebkern.dir/src/*.o "$b"/CMakeFiles/sieb.dir/src/*.o)
 for o in "${objekte[@]}"; do
     [ -f "$o" ] || { echo "$o: not found; build $b first"; exit 1; }
@@ -40,5 +42,5 @@ bibliotheken=$(LC_ALL=C comm -23 - "$eigene" <<<"$namen")
     echo "$sieb"
     echo "# the C and C++ libraries:"
     echo "$bibliotheken"
-} >"$liste"
-echo "$liste: $(wc -l <<<"$sieb") functions of sieb's own, $(wc -l <<<"$bibliotheken") of the C and C++ libraries"
+} >"$startreihenfolge"
+echo "$startreihenfolge: $(wc -l <<<"$sieb") functions of sieb's own, $(wc -l <<<"$bibliotheken") of the C and C++ libraries"

@@ -18,13 +18,13 @@ namespace {
 
 // What the reading writes to cerr, collected for the whole run; the
 // reports below go to stderr through stdio, past it.
-std::stringbuf fehler;
+std::stringbuf cerrPuffer;
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    std::cerr.rdbuf(&fehler);
+    std::cerr.rdbuf(&cerrPuffer);
     return 0;
 }
 
@@ -38,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t n)
         std::fprintf(stderr, "the reading differs from the model: %s\n", abweichung.c_str());
         std::abort();
     }
-    if (fehler.in_avail() != 0) {
-        std::fprintf(stderr, "the reading wrote to standard error: [%s]\n", fehler.str().c_str());
+    if (cerrPuffer.in_avail() != 0) {
+        std::fprintf(stderr, "the reading wrote to standard error: [%s]\n", cerrPuffer.str().c_str());
         std::abort();
     }
     return 0;
