@@ -56,17 +56,14 @@ fi
 echo "== the start-up cpuid instructions, $(last)"
 "$b/bench/cpuid"
 
-# The count, the faults and the memory are taken as the leistung test takes
-# them: as ./sieb in its own directory, in an empty environment, the limit
-# from a here-string (tests/leistung.sh says why).
-echo "== instructions, one whole run"
-if valgrind=$(command -v valgrind); then
-    (cd "$b" && env -i "$valgrind" --tool=callgrind --callgrind-out-file=/dev/null ./sieb <<<100000 2>&1 >/dev/null) |
-        sed -n 's/.*Collected : */instructions (env -i): /p'
-else
-    echo "valgrind: not installed, skipped (Debian: apt-get install valgrind)"
-fi
+# The instruction count as the leistung test takes it, by that test itself
+# (tests/leistung.sh says what moves the count); it prints FAIL for a build
+# outside its budget or not linked as the shipped program is.
+echo "== instructions, one whole run, by tests/leistung.sh"
+bash tests/leistung.sh "$b/sieb" || true
 
+# The faults and the memory as the leistung test takes them: as ./sieb in
+# its own directory, in an empty environment, the limit from a here-string.
 echo "== page faults and peak resident memory, medians of 21 runs, $(last)"
 if [ -x /usr/bin/time ]; then
     laeufe=$(cd "$b" && for _ in $(seq 21); do env -i /usr/bin/time -f '%R %M' ./sieb <<<100000 2>&1 >/dev/null; done)
