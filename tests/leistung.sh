@@ -44,8 +44,9 @@ fi
 # those vectors (SSE2 or AVX2; valgrind offers no AVX-512), a small part
 # of the run: the margin is for that. The environment moves the count too,
 # by some hundred instructions a variable (glibc reads each one for its
-# tunables), so the run has only the tunable; and so does the program's
-# path, so it starts as ./sieb in its own directory. When a change costs
+# tunables), so the run has only the tunable; and so do the program's
+# path and the directory it runs in, by a few dozen, so it starts as ./sieb
+# in its own directory. When a change costs
 # instructions on purpose, set `gemessen` to the count this test prints
 # for it.
 gemessen=2858230
@@ -54,7 +55,7 @@ budget=$((gemessen * 101 / 100))
 # by a few from machine to machine and run to run, with the kernel and
 # where it maps the program: the bound is the highest median seen plus 5 %.
 seiten=84
-seiten_bound=$((seiten * 105 / 100))
+seiten_grenze=$((seiten * 105 / 100))
 
 valgrind=$(command -v valgrind) || { echo "FAIL: valgrind not found (Debian: apt-get install valgrind)"; exit 1; }
 cd "$(dirname "$b")" || exit 1
@@ -81,7 +82,7 @@ if grep -qvE '^[0-9]+ [0-9]+$' <<<"$laeufe"; then
 else
     faults=$(cut -d' ' -f1 <<<"$laeufe" | sort -n | sed -n 11p)
     speicher=$(cut -d' ' -f2 <<<"$laeufe" | sort -n | sed -n 11p)
-    echo "page faults: $faults (median of 21 runs), bound $seiten_bound; peak memory: $speicher KiB (median, no limit)"
-    ((faults <= seiten_bound)) || fail "$faults page faults, more than the bound of $seiten_bound"
+    echo "page faults: $faults (median of 21 runs), bound $seiten_grenze; peak memory: $speicher KiB (median, no limit)"
+    ((faults <= seiten_grenze)) || fail "$faults page faults, more than the bound of $seiten_grenze"
 fi
 ende "leistung: linked as shipped, within the budget and the bound"
