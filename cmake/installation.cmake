@@ -26,12 +26,11 @@ if(CMAKE_OBJCOPY)
 endif()
 
 if(WIN32)
-  # Windows: one folder for Windows users: the program, a German LIESMICH.txt,
-  # the licence, and the notices of the runtime linked into sieb.exe, every
-  # text with CR LF; LIESMICH.txt and the notices, which hold non-ASCII
-  # names, are UTF-8 with a byte order mark, which Notepad before Windows 10
-  # 1903 needs. Those of mingw-w64 are copied from Debian's
-  # mingw-w64-x86-64-dev when the folder is made.
+  # Windows: one folder for Windows users, which the zip holds (README.md
+  # says what is in it). Every text has CR LF; LIESMICH.txt and the runtime
+  # notices, which hold non-ASCII names, are UTF-8 with a byte order mark,
+  # which Notepad before Windows 10 1903 needs. The notices of mingw-w64
+  # are copied from Debian's mingw-w64-x86-64-dev when the folder is made.
   configure_file(packaging/LIESMICH.txt.in LIESMICH.txt @ONLY NEWLINE_STYLE CRLF)
   configure_file(LICENSE LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/LIESMICH.txt ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt DESTINATION .)
