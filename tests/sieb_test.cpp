@@ -138,7 +138,7 @@ bool oeffneAls(int fd, const char* pfad, int flags)
 // In the child: descriptor von also as fd, kept open across the exec.
 bool legeAuf(int von, int fd) { return von == fd ? fcntl(fd, F_SETFD, 0) == 0 : dup2(von, fd) == fd; }
 
-// Starts sieb directly, with no shell in between, and waits for it.
+// Starts sieb directly, with no shell in between, and waits for it, once.
 //
 // The child is made with fork, not posix_spawn: glibc's posix_spawn runs the
 // child in this process's memory until the exec (clone with CLONE_VM), and
@@ -146,7 +146,7 @@ bool legeAuf(int von, int fd) { return von == fd ? fcntl(fd, F_SETFD, 0) == 0 : 
 // child has its own copy, and its ru_maxrss is the larger of sieb's own peak
 // and what that copy held at the exec: the memory of its own (heap, stack)
 // that this process has resident at the fork, not its peak.
-Lauf starte(Start s)
+Lauf starteEinmal(Start s)
 {
     Verzeichnis v;
     Lauf l;
@@ -232,6 +232,22 @@ Lauf starte(Start s)
     l.kib = ru.ru_maxrss;
     l.aus = lies(v.pfad + "/aus");
     l.fehler = lies(fehlerPfad);
+    return l;
+}
+
+// Starts sieb as starteEinmal does. sieb writes its title before anything
+// else, so a run through a starter (Wine, qemu) whose standard output and
+// error stay empty, where standard output is a file, never reached sieb: a
+// loaded machine can make Wine fail so. Such a run is tried once more,
+// saying so; a second empty run stands and fails as it is.
+Lauf starte(const Start& s)
+{
+    Lauf l = starteEinmal(s);
+    if (starter != nullptr && !s.ausGeschlossen && s.ausFd < 0 && l.aus.empty() && l.fehler.empty()) {
+        std::fprintf(stderr, "%s wrote nothing (status %d, signal %d): started once more\n", starter,
+            l.status, l.signal);
+        l = starteEinmal(s);
+    }
     return l;
 }
 
