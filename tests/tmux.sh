@@ -6,7 +6,8 @@
 #                       quote what goes into CMD with printf %q
 #   warte_auf TEXT      waits until the pane (wrapped rows joined) shows TEXT
 #   laeuft              whether CMD is still running
-#   warte_auf_ende      waits until CMD has ended and the pane with it
+#   warte_auf_ende      waits until CMD has ended and the pane with it, and
+#                       puts CMD's exit status in $ende_status
 #   zeile N             row N (from 1) of the pane with its history
 #   letzte_zeilen N     the last N rows with text, as the terminal wrapped them
 #
@@ -50,11 +51,14 @@ laeuft() { local n; n=$(titel) && [[ $n != "sieb-ende "* ]]; }
 ist_beendet() { local n; n=$(titel) && [[ $n == "sieb-ende "* ]]; }
 ist_tot() { [ "$(t display -p '#{pane_dead}')" = 1 ]; }
 warte_auf_ende() {
+    ende_status=""
     if ! warte_bis $frist ist_beendet; then
         fail "expected the pane's command to end within $frist s; the screen shows:"$'\n'"$(t capture-pane -p -J)"
         frist=5
         return 1
     fi
+    ende_status=$(titel)
+    ende_status=${ende_status#sieb-ende }
     : >"$frei"
     warte_bis $frist ist_tot || {
         fail "expected the pane to close within $frist s of its command's end; pane_dead is '$(t display -p '#{pane_dead}')'"

@@ -29,7 +29,6 @@ if [ "$art" = tmux ]; then
     # runtime at most 4096 characters of a line at a time, and keeps the
     # rest: the long lines are longer than that. wartet WHAT CMD ARGS...:
     # CMD ARGS types or pastes the answer.
-    hat_status() { [ -n "$(t display -p '#{pane_dead_status}#{pane_dead_signal}')" ]; }
     tippe() { t send-keys -l "$1"; t send-keys Enter; }
     einfuegen() { t set-buffer -- "$1"; t paste-buffer; }
     lang() { printf '30%*s' "$(($1 - 2))" '' | tr ' ' x; }
@@ -45,13 +44,11 @@ if [ "$art" = tmux ]; then
         [ "$(letzte_zeilen 2)" = "$(liste 30)"$'\n'"$schluss" ] ||
             fail "$was, Enter and 2 s: the screen ends: $(letzte_zeilen 2)"
         t send-keys Enter
+        # The status as the pane's command saw it end, which it shows in the
+        # pane's title before the pane closes: tmux itself may take long to
+        # report it on a busy machine.
         warte_auf_ende || return
-        # tmux may see the terminal closed before it has the exit status,
-        # on a busy machine by seconds.
-        warte_bis 15 hat_status
-        [ "$(t display -p '#{pane_dead_status}')" = 0 ] ||
-            fail "$was: after the second Enter: exit status '$(t display -p '#{pane_dead_status}')'," \
-                "signal '$(t display -p '#{pane_dead_signal}')'"
+        [ "$ende_status" = 0 ] || fail "$was: after the second Enter: exit status $ende_status"
     }
     wartet "30" tippe 30
     [ "$(zeile 3)" = "$prompt"30 ] || fail "30: the answer's row is '$(zeile 3)'"
