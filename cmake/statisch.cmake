@@ -1,10 +1,10 @@
 # How sieb is linked. Statically, the program starts without loading and
 # relocating the C++ library (bench/README.md has what that saves).
 # static-pie keeps address randomisation; dropping the library's unused
-# sections keeps fewer pages to map. Each flag is used only where the toolchain takes it (Apple's
-# linker takes neither, and macOS links dynamically; Debian's s390x cross
-# toolchain has no static-pie, so that build links dynamically too); the
-# sanitizers cannot take them. With mingw-w64, -static leaves sieb.exe
+# sections keeps fewer pages to map. Each flag is used only where the
+# toolchain takes it (Apple's linker takes neither, and macOS links
+# dynamically; Debian's s390x cross toolchain has no static-pie, so that
+# build links dynamically too); the sanitizers cannot take them. With mingw-w64, -static leaves sieb.exe
 # needing only the DLLs that every Windows has.
 #
 # SIEB_IST_STATISCH says whether sieb came out statically linked: the

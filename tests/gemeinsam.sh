@@ -30,6 +30,10 @@
 #                 indented by four blanks and those inside ``` blocks,
 #                 without their indent, a line ending in a backslash joined
 #                 to the next
+#   readme_zeile README WHAT PATTERN
+#                 the one code line of README that matches the extended
+#                 regular expression PATTERN; where there is none, or more
+#                 than one, it says so, naming WHAT, and returns 1
 #   manifest_sichern BUILD_DIR KOPIE
 #                 keep the build's install_manifest.txt, which lists what the
 #                 user installed from it (the README's uninstall reads it), in
@@ -88,6 +92,16 @@ prompt="(max 100000):"
 readme_code() {
     awk '/^[ \t]*```/ { zaun = !zaun; next }
         zaun || /^    / { sub(/^[ \t]+/, ""); if (sub(/\\$/, "")) { z = z $0 " "; next } print z $0; z = "" }' "$1"
+}
+
+readme_zeile() {
+    local zeilen
+    zeilen=$(readme_code "$1" | grep -E -- "$3")
+    if [ "$(grep -c . <<<"$zeilen")" != 1 ]; then
+        echo "FAIL: $1 must give its $2 once, as a code line matching '$3'; it has:"$'\n'"$zeilen"
+        return 1
+    fi
+    printf '%s\n' "$zeilen"
 }
 
 manifest_sichern() {

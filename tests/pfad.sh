@@ -20,22 +20,13 @@ git clone -q -- "$quelle" "$klon" || { echo "FAIL: git clone into $klon"; exit 1
 # make or install settings.
 unset MAKEFLAGS MAKELEVEL MFLAGS DESTDIR
 
-code=$(readme_code "$klon/README.md")
-# befehl NAME PATTERN: prints the one code line of README.md that matches
-# the extended regular expression PATTERN, or fails saying why.
-befehl() {
-    local zeilen
-    zeilen=$(grep -E -- "$2" <<<"$code")
-    if [ "$(grep -c . <<<"$zeilen")" != 1 ]; then
-        echo "FAIL: README.md must give its $1 once, as a code line matching '$2'; it has:"$'\n'"$zeilen"
-        return 1
-    fi
-    printf '%s' "$zeilen"
-}
-test_befehl=$(befehl "test command" '^cmake -S \. -B build .*&& ctest --test-dir build( |$)') ||
+readme=$klon/README.md
+test_befehl=$(readme_zeile "$readme" "test command" '^cmake -S \. -B build .*&& ctest --test-dir build( |$)') ||
     { echo "$test_befehl"; exit 1; }
-deb_befehl=$(befehl ".deb command" '^cmake -S \. -B build-deb .*cpack -G DEB') || { echo "$deb_befehl"; exit 1; }
-zip_befehl=$(befehl "zip command" '^cmake -S \. -B build-mingw .*cpack -G ZIP') || { echo "$zip_befehl"; exit 1; }
+deb_befehl=$(readme_zeile "$readme" ".deb command" '^cmake -S \. -B build-deb .*cpack -G DEB') ||
+    { echo "$deb_befehl"; exit 1; }
+zip_befehl=$(readme_zeile "$readme" "zip command" '^cmake -S \. -B build-mingw .*cpack -G ZIP') ||
+    { echo "$zip_befehl"; exit 1; }
 deb_befehl=${deb_befehl%%cpack -G DEB*}"cpack -G DEB)" # up to cpack, without the install with apt
 
 # fuehre_aus NAME COMMAND: runs the shell command COMMAND in the clone's
@@ -66,6 +57,6 @@ if command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
     ende "pfad: the README's commands passed in '$klon'"
 fi
 # Without mingw-w64 the rest has run, and the test reports itself skipped.
-((fehler)) && exit 1
+((fehlgeschlagen)) && exit 1
 echo "SKIP: the zip command: x86_64-w64-mingw32-g++-posix not found (Debian: apt-get install g++-mingw-w64-x86-64-posix)"
 exit 77

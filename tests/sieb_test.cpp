@@ -5,6 +5,7 @@
 // The program is this build's sieb, or the one SIEB_PROGRAMM names in the
 // environment, started through SIEB_STARTER when that is set (Wine for a
 // Windows build). A Windows program writes every line break as CR LF.
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -501,23 +502,20 @@ TEST(Sieb, MeldetEingabeDieNichtGelesenWerdenKann)
 TEST(Sieb, MeldetLesefehlerEinesRohrsOhneWarten)
 {
     NICHT_UNTER_WINDOWS("Wine's read of a pipe waits for data even when the pipe is non-blocking");
-    int ohneDaten[2];
-    int mitLeerzeichen[2];
-    int mitZiffern[2];
-    for (int* rohr : {ohneDaten, mitLeerzeichen, mitZiffern})
-        ASSERT_EQ(pipe2(rohr, O_CLOEXEC | O_NONBLOCK), 0);
-    ASSERT_EQ(write(mitLeerzeichen[1], " \n", 2), 2);
-    ASSERT_EQ(write(mitZiffern[1], "30", 2), 2);
+    const std::vector<std::pair<const char*, std::string>> inhalte = {
+        {"empty", ""}, {"white space, then nothing yet", " \n"}, {"digits, then nothing yet", "30"}};
+    std::vector<std::array<int, 2>> rohre(inhalte.size());
     std::vector<std::pair<const char*, Start>> faelle;
-    for (const auto& f : {std::make_pair("empty", ohneDaten[0]),
-             std::make_pair("white space, then nothing yet", mitLeerzeichen[0]),
-             std::make_pair("digits, then nothing yet", mitZiffern[0])}) {
+    for (std::size_t k = 0; k < inhalte.size(); ++k) {
+        ASSERT_EQ(pipe2(rohre[k].data(), O_CLOEXEC | O_NONBLOCK), 0);
+        const std::string& inhalt = inhalte[k].second;
+        ASSERT_EQ(write(rohre[k][1], inhalt.data(), inhalt.size()), static_cast<ssize_t>(inhalt.size()));
         Start s;
-        s.einFd = f.second;
-        faelle.emplace_back(f.first, s);
+        s.einFd = rohre[k][0];
+        faelle.emplace_back(inhalte[k].first, s);
     }
     pruefeLesefehler(faelle);
-    for (int* rohr : {ohneDaten, mitLeerzeichen, mitZiffern}) {
+    for (const std::array<int, 2>& rohr : rohre) {
         close(rohr[0]);
         close(rohr[1]);
     }
