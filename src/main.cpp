@@ -21,8 +21,10 @@ int main()
     } else if (gelesen == Gelesen::lesefehler) {
         std::cerr << "Fehler: Die Eingabe konnte nicht gelesen werden.\n";
     } else if (gelesen == Gelesen::zuGross) {
-        std::cerr << "Fehler: Die Zahl ist groesser als " << max << ".\n"
-                  << "Ausgegeben wurden die Primzahlen bis " << max << ".\n";
+        std::cerr << "Fehler: Die Zahl ist groesser als " << max << ".\n";
+        if (geschrieben) { // a list that did not go out is not said to have
+            std::cerr << "Ausgegeben wurden die Primzahlen bis " << max << ".\n";
+        }
     }
     if (!geschrieben) {
         std::cerr << "Fehler: Die Ausgabe konnte nicht geschrieben werden.\n";

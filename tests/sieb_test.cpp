@@ -67,8 +67,8 @@ const std::string kopf = "Sieb des Erastosthenes, Primzahlen ausgeben.\n"
                          "Bitte Zahl eingeben, bis zu der die Primzahlen ausgegeben werden sollen:\n"
                          "(max 100000):";
 const std::string meldungKeineZahl = "Fehler: keine gueltige Zahl eingegeben.\n";
-const std::string meldungZuGross = "Fehler: Die Zahl ist groesser als 100000.\n"
-                                   "Ausgegeben wurden die Primzahlen bis 100000.\n";
+const std::string meldungZuGrossErsteZeile = "Fehler: Die Zahl ist groesser als 100000.\n";
+const std::string meldungZuGross = meldungZuGrossErsteZeile + "Ausgegeben wurden die Primzahlen bis 100000.\n";
 const std::string meldungLesefehler = "Fehler: Die Eingabe konnte nicht gelesen werden.\n";
 const std::string meldungNichtGeschrieben = "Fehler: Die Ausgabe konnte nicht geschrieben werden.\n";
 
@@ -541,6 +541,14 @@ TEST(Sieb, MeldetAusgabeDieNichtGeschriebenWerdenKann)
     s.daten = nullptr; // standard input closed: the read error comes first
     l = starte(s);
     EXPECT_EQ(l.fehler, meldungLesefehler + meldungNichtGeschrieben);
+    EXPECT_EQ(l.status, 1);
+
+    // Too large: the list through max did not go out, so only the first
+    // line of that message stands, and no line says it was written.
+    const std::string zuGross = "200000\n";
+    s.daten = &zuGross;
+    l = starte(s);
+    EXPECT_EQ(l.fehler, meldungZuGrossErsteZeile + meldungNichtGeschrieben);
     EXPECT_EQ(l.status, 1);
 
     s.daten = &dreissig;
