@@ -4,7 +4,7 @@
 # whole run at the limit 100000 under callgrind stays within the budget
 # set from INSTRUCTIONS, and the median page faults of 21 runs within the
 # bound set from FAULTS; both figures are this toolchain's, measured as
-# below (tests/CMakeLists.txt holds them, one pair per toolchain). The
+# below (cmake/leistung.cmake holds them, one pair per toolchain). The
 # peak memory is printed beside them without a limit.
 set -u
 set -o pipefail
@@ -50,7 +50,7 @@ fi
 # tunables), so the run has only the tunable; and so do the program's
 # path and the directory it runs in, by a few dozen, so it starts as ./sieb
 # in its own directory. When a change costs instructions on purpose, set
-# the toolchain's figure in tests/CMakeLists.txt to the count this test
+# the toolchain's figure in cmake/leistung.cmake to the count this test
 # prints for it, on each toolchain there.
 budget=$((gemessen * 101 / 100))
 # The page faults of a run (%R, those served without reading a file) move
