@@ -60,7 +60,12 @@ echo "== the start-up cpuid instructions, $(last)"
 # (tests/leistung.sh says what moves the count); it prints FAIL for a build
 # outside its budget or not linked as the shipped program is.
 echo "== instructions, one whole run, by tests/leistung.sh"
-bash tests/leistung.sh "$b/sieb" || true
+IFS=";" read -ra zahlen <<<"$(cache SIEB_LEISTUNG)"
+if ((${#zahlen[@]} == 2)); then
+    bash tests/leistung.sh "$b/sieb" "$(cache SIEB_STARTREIHENFOLGE)" "${zahlen[@]}" || true
+else
+    echo "no budget was measured for $(cache SIEB_WERKZEUG) (cmake/leistung.cmake holds one per toolchain): skipped"
+fi
 
 # The faults and the memory as the leistung test takes them: as ./sieb in
 # its own directory, in an empty environment, the limit from a here-string.

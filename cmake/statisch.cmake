@@ -18,6 +18,7 @@ include(CheckCXXSourceCompiles)
 include(CMakePushCheckState)
 set(sieb_statisch_optionen "")
 set(SIEB_IST_STATISCH OFF CACHE INTERNAL "sieb is linked statically")
+set(SIEB_STARTREIHENFOLGE "" CACHE INTERNAL "the start order that lld links sieb with")
 function(sieb_statisch_linken ziel)
   set_target_properties(${ziel} PROPERTIES POSITION_INDEPENDENT_CODE ON)
   target_link_options(${ziel} PRIVATE ${sieb_statisch_optionen})
@@ -50,17 +51,52 @@ if(SIEB_STATIC AND NOT (SIEB_SANITIZE OR SIEB_FUZZ) AND NOT MSVC)
   endif()
 
   # Where lld is installed, it places the functions a run executes side by
-  # side (cmake/startreihenfolge/startreihenfolge.txt, made by erzeugen.sh
-  # beside it): fewer pages to fault in and map at the start, so less time
-  # and memory. Names that this toolchain does not have are passed over.
-  # Code and read-only data stay on separate pages, as with GNU ld.
-  # Configure says in one line which linker links.
+  # side (the start order, made by cmake/startreihenfolge/erzeugen.sh): fewer
+  # pages to fault in and map at the start, so less time and memory. Names
+  # that this toolchain does not have are passed over. Code and read-only
+  # data stay on separate pages, as with GNU ld. Configure says in one line
+  # which linker links.
+  #
+  # The order is one file per compiler and major version
+  # (startreihenfolge/GNU-14.txt), since each g++ names and inlines sieb's
+  # functions and libstdc++'s differently. SIEB_STARTREIHENFOLGE_DATEI is
+  # this toolchain's file, which erzeugen.sh writes; SIEB_STARTREIHENFOLGE
+  # the file the link takes: that one, or where it does not exist the one of
+  # the same compiler with the nearest version (the newer of two as near),
+  # or for another compiler g++'s newest. The test startreihenfolge holds
+  # only a toolchain's own file to its names.
   if(SIEB_LLD AND sieb_static_pie)
     check_linker_flag(CXX -fuse-ld=lld sieb_lld)
     if(NOT sieb_lld)
       message(STATUS "lld not found (-fuse-ld=lld): GNU ld links sieb, without the start order")
     else()
-      set(startreihenfolge ${CMAKE_CURRENT_LIST_DIR}/startreihenfolge/startreihenfolge.txt)
+      string(REGEX MATCH "^[0-9]+" version "${CMAKE_CXX_COMPILER_VERSION}")
+      set(ordner ${CMAKE_CURRENT_LIST_DIR}/startreihenfolge)
+      set(SIEB_STARTREIHENFOLGE_DATEI ${ordner}/${CMAKE_CXX_COMPILER_ID}-${version}.txt
+          CACHE INTERNAL "the start order of this toolchain, which erzeugen.sh writes")
+      set(startreihenfolge ${SIEB_STARTREIHENFOLGE_DATEI})
+      if(NOT EXISTS ${startreihenfolge})
+        file(GLOB dateien RELATIVE ${ordner} ${ordner}/${CMAKE_CXX_COMPILER_ID}-*.txt)
+        set(abstand "")
+        if(NOT dateien)
+          file(GLOB dateien RELATIVE ${ordner} ${ordner}/GNU-*.txt)
+          set(version 1000)
+        endif()
+        foreach(datei ${dateien})
+          string(REGEX MATCH "[0-9]+" v ${datei})
+          math(EXPR d "${version} - ${v}")
+          string(REGEX REPLACE "^-" "" d ${d})
+          if(abstand STREQUAL "" OR d LESS abstand OR (d EQUAL abstand AND v GREATER naechste))
+            set(abstand ${d})
+            set(naechste ${v})
+            set(startreihenfolge ${ordner}/${datei})
+          endif()
+        endforeach()
+        get_filename_component(eigene ${SIEB_STARTREIHENFOLGE_DATEI} NAME)
+        get_filename_component(genommen ${startreihenfolge} NAME)
+        message(STATUS "no start order ${eigene} for this toolchain: lld links sieb with ${genommen}")
+      endif()
+      set(SIEB_STARTREIHENFOLGE ${startreihenfolge} CACHE INTERNAL "the start order that lld links sieb with")
       target_link_options(sieb PRIVATE -fuse-ld=lld -Wl,-z,separate-code -Wl,--symbol-ordering-file=${startreihenfolge}
                           -Wl,--no-warn-symbol-ordering)
       set_property(TARGET sieb APPEND PROPERTY LINK_DEPENDS ${startreihenfolge})

@@ -1,14 +1,15 @@
 #!/bin/bash
-# leistung.sh PROGRAM: the program is linked as the shipped one is (lld,
-# the start order, packed relocations), one whole run at the limit 100000
-# under callgrind stays within the instruction budget, and the median page
-# faults of 21 runs within their bound. The peak memory is printed beside
-# them without a limit.
+# leistung.sh PROGRAM ORDER INSTRUCTIONS FAULTS: the program is linked as
+# the shipped one is (lld, the start order ORDER, packed relocations), one
+# whole run at the limit 100000 under callgrind stays within the budget
+# set from INSTRUCTIONS, and the median page faults of 21 runs within the
+# bound set from FAULTS; both figures are this toolchain's, measured as
+# below (cmake/leistung.cmake holds them, one pair per toolchain). The
+# peak memory is printed beside them without a limit.
 set -u
 set -o pipefail
-b=$1
+b=$1 startreihenfolge=$2 gemessen=$3 seiten=$4
 . "$(dirname "$0")/gemeinsam.sh"
-startreihenfolge=$(dirname "$0")/../cmake/startreihenfolge/startreihenfolge.txt
 
 # The link. The budget and the bound are those of the shipped program; a
 # program that GNU ld links takes more page faults and more time and would
@@ -22,7 +23,9 @@ grep -q '(RELR)' < <("$readelf" -d "$b") || fail "$b has no packed relocations (
 # With the start order, lld puts the sections of the listed functions
 # first, so most of the program's first functions by address are listed
 # ones (the others share a section with one); without it, few are.
-if symbole=$(nm -n "$b"); then
+if [ -z "$startreihenfolge" ]; then
+    fail "$b is not linked with a start order"
+elif symbole=$(nm -n "$b"); then
     read -r gelistet gefunden < <(awk 'FNR == NR { if (!/^#/ && NF) geordnet[$0] = 1; next }
         $2 ~ /^[tTwW]$/ && ($3 in geordnet) { m++ }
         $2 ~ /^[tTwW]$/ && !($1 in adresse) { adresse[$1] = 1; a[++k] = $3 }
@@ -34,9 +37,9 @@ else
     fail "nm -n $b found no symbols to check the start order with"
 fi
 
-# The budget: the count of the README's build (g++ 12, glibc 2.36, lld,
-# Debian 12 x86-64) plus 1 %. The count is the same in every run of one
-# build on one machine; the margin is for what the machine moves. glibc
+# The budget: the count of the README's build with this toolchain (lld,
+# x86-64) plus 1 %. The count is the same in every run of one build on one
+# machine; the margin is for what the machine moves. glibc
 # picks its string functions for the processor: its memset would fill the
 # sieve's table with `rep stosb` on one and with vector stores on another,
 # which alone moves the count by 3 %, so a tunable makes it take the
@@ -46,15 +49,13 @@ fi
 # by some hundred instructions a variable (glibc reads each one for its
 # tunables), so the run has only the tunable; and so do the program's
 # path and the directory it runs in, by a few dozen, so it starts as ./sieb
-# in its own directory. When a change costs
-# instructions on purpose, set `gemessen` to the count this test prints
-# for it.
-gemessen=2858230
+# in its own directory. When a change costs instructions on purpose, set
+# the toolchain's figure in cmake/leistung.cmake to the count this test
+# prints for it, on each toolchain there.
 budget=$((gemessen * 101 / 100))
 # The page faults of a run (%R, those served without reading a file) move
 # by a few from machine to machine and run to run, with the kernel and
 # where it maps the program: the bound is the highest median seen plus 5 %.
-seiten=84
 seiten_grenze=$((seiten * 105 / 100))
 
 valgrind=$(command -v valgrind) || { echo "FAIL: valgrind not found (Debian: apt-get install valgrind)"; exit 1; }

@@ -1,7 +1,7 @@
 #!/bin/bash
-# The start order (cmake/startreihenfolge/startreihenfolge.txt in the source
-# tree $1) against the program built in $2, the README's build, linked by
-# lld with that order. Two checks:
+# The start order $3 (cmake/startreihenfolge/COMPILER-VERSION.txt in the
+# source tree $1, the file of this toolchain) against the program built in
+# $2, the README's build, linked by lld with that order. Two checks:
 # - sieb is linked once more without --no-warn-symbol-ordering, which the
 #   shipped link passes so that a toolchain update, which may rename the
 #   libraries' internals, does not break it. A name of sieb's own that lld
@@ -13,9 +13,8 @@
 #   command that writes the list again.
 set -u
 set -o pipefail
-quelle=$1 b=$2
+quelle=$1 b=$2 startreihenfolge=$3
 . "$(dirname "$0")/gemeinsam.sh"
-startreihenfolge=$quelle/cmake/startreihenfolge/startreihenfolge.txt
 neu="(cd $(printf '%q' "$quelle") && bash cmake/startreihenfolge/erzeugen.sh $(printf '%q' "$b"))"
 verzeichnis tmp startreihenfolge
 
@@ -30,7 +29,7 @@ fi
 # lld names what it cannot order at the end of its line: "symbol ordering
 # file: no such symbol: NAME", or "unable to order ... symbol: NAME" when it
 # exists but cannot be moved.
-awk -v datei="$startreihenfolge" -v neu="$neu" '
+awk -v datei="$(basename "$startreihenfolge")" -v neu="$neu" '
     FNR == NR {
         if (/^# sieb.s own/) block = "eigen"; else if (/^# the C and C\+\+ libraries/) block = "bibliothek"
         else if (!/^#/ && NF) { art[$0] = block; anzahl[block]++ }

@@ -1,19 +1,28 @@
 #!/bin/bash
-# Writes startreihenfolge.txt beside it: the functions one run of sieb
-# executes (found by callgrind, with their link names), for lld to place side
-# by side. Two blocks: sieb's own, the names that nm finds defined in the
-# objects of src/ (the siebkern library and main.cpp), and those of the C and
-# C++ libraries. The test startreihenfolge (tests/startreihenfolge.sh) makes
-# the list again into a file of its own: a name of sieb's own added, renamed
-# or gone fails it; the libraries' names that a new toolchain no longer has
-# are only counted. The link passes over names that do not exist.
+# Writes the start order of a build's toolchain beside it, the file that
+# configure named for it (GNU-14.txt for g++ 14): the functions one run of
+# sieb executes (found by callgrind, with their link names), for lld to
+# place side by side. Two blocks: sieb's own, the names that nm finds
+# defined in the objects of src/ (the siebkern library and main.cpp), and
+# those of the C and C++ libraries. The test startreihenfolge
+# (tests/startreihenfolge.sh) makes the list again into a file of its own:
+# a name of sieb's own added, renamed or gone fails it; the libraries' names
+# that a new toolchain no longer has are only counted. The link passes over
+# names that do not exist.
 #   bash cmake/startreihenfolge/erzeugen.sh [BUILD_DIR [FILE]]
 # BUILD_DIR is the README's build (default build), already built; FILE is
-# where the list goes instead of startreihenfolge.txt.
+# where the list goes instead of the toolchain's file. A new file is linked
+# with once the build is configured again.
 set -euo pipefail
 hier=$(dirname "$0")
-startreihenfolge=$(realpath -m -- "${2:-$hier/startreihenfolge.txt}")
 b=$(realpath -m -- "${1:-$hier/../../build}")
+if [ -n "${2-}" ]; then
+    startreihenfolge=$(realpath -m -- "$2")
+else
+    startreihenfolge=$(sed -n 's/^SIEB_STARTREIHENFOLGE_DATEI:INTERNAL=//p' "$b/CMakeCache.txt" 2>/dev/null) || true
+    [ -n "$startreihenfolge" ] ||
+        { echo "$b/CMakeCache.txt names no start order: configure $b with lld installed (Debian: apt-get install lld)"; exit 1; }
+fi
 objekte=("$b"/CMakeFiles/siebkern.dir/src/*.o "$b"/CMakeFiles/sieb.dir/src/*.o)
 for o in "${objekte[@]}"; do
     [ -f "$o" ] || { echo "$o: not found; build $b first"; exit 1; }
