@@ -8,6 +8,7 @@ set -u
 set -o pipefail
 b=$1
 . "$(dirname "$0")/gemeinsam.sh"
+unuebersetzt
 startreihenfolge=$(dirname "$0")/../cmake/startreihenfolge/startreihenfolge.txt
 
 # The link. The budget and the bound are those of the shipped program; a
