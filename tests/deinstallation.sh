@@ -32,7 +32,7 @@ praefixe=("nc home/.local" "nc home/it's \"quoted\"/.local" $'nc home/a\ttab and
 # leaves nothing under PREFIX, and $koeder stays. What rm -v says is not
 # read: it is in the user's language.
 deinstalliere() {
-    local wurzel=$1 p=$2 pfad ausgabe rest pfade=()
+    local wurzel=$1 p=$2 pfad ausgabe rest pfade=() geblieben=()
     n=0
     while IFS= read -r pfad || [ -n "$pfad" ]; do
         n=$((n + 1))
@@ -44,8 +44,10 @@ deinstalliere() {
         fail "prefix '$p': the uninstall failed:"$'\n'"$ausgabe"
     fi
     for pfad in "${pfade[@]}"; do
-        [ ! -e "$pfad" ] || fail "prefix '$p': the uninstall left a file listed: '$pfad'"$'\n'"$ausgabe"
+        [ ! -e "$pfad" ] || geblieben+=("$pfad")
     done
+    ((${#geblieben[@]} == 0)) || fail "prefix '$p': ${#geblieben[@]} of the $n files listed left by the uninstall:" \
+        "$(printf "'%s' " "${geblieben[@]}")"$'\n'"its output:"$'\n'"$ausgabe"
     rest=$(find "$p" -type f)
     [ -z "$rest" ] || fail "prefix '$p': left after the uninstall: $rest"
     [ "$(cat "$koeder" 2>/dev/null)" = "not installed" ] || fail "prefix '$p': the uninstall removed $koeder"
