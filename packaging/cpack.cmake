@@ -3,6 +3,21 @@
 # the changelog, as dpkg-buildpackage does it, so that every build of one
 # version gives the same package; the modes of what they hold are set by
 # modi.cmake, whatever the umask.
+
+# cpack hands the paths of what it packs to libarchive, which reads them in
+# the locale's character set: under the C locale (LANG unset, as in a
+# minimal container or root) a path with an umlaut cannot be read, and the
+# .deb fails with "Can't lstat". There the paths are read as UTF-8.
+set(zeichensatz "$ENV{LC_ALL}")
+foreach(variable LC_CTYPE LANG)
+  if(zeichensatz STREQUAL "")
+    set(zeichensatz "$ENV{${variable}}")
+  endif()
+endforeach()
+if(zeichensatz MATCHES "^(C|POSIX)?$")
+  set(ENV{LC_ALL} C.UTF-8)
+endif()
+
 if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
   file(STRINGS "${CPACK_SIEB_CHANGELOG}" trailer REGEX "^ -- ")
   list(GET trailer 0 trailer)
@@ -27,7 +42,9 @@ if(CPACK_GENERATOR STREQUAL "DEB")
   # package for it ("libc 6 libc6:s390x (>= 2.36)").
   if(CPACK_SIEB_FREMDE_BIBLIOTHEKEN)
     set(nicht "the dependencies of sieb for ${CPACK_DEBIAN_PACKAGE_ARCHITECTURE} cannot be worked out here")
-    execute_process(COMMAND "${CPACK_SIEB_OBJDUMP}" -p "${CPACK_SIEB_PROGRAMM}" OUTPUT_VARIABLE kopf
+    # What objdump writes is read, so it writes untranslated.
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=LANGUAGE LC_ALL=C.UTF-8
+                            "${CPACK_SIEB_OBJDUMP}" -p "${CPACK_SIEB_PROGRAMM}" OUTPUT_VARIABLE kopf
                     COMMAND_ERROR_IS_FATAL ANY)
     string(REGEX MATCHALL "NEEDED +[^\n]+" benoetigt "${kopf}")
     set(abhaengig "")

@@ -12,6 +12,7 @@
 set -u -o pipefail
 b=$1 arch=$2 quelle=$3 mit_lintian=${4:-}
 . "$(dirname "$0")/gemeinsam.sh"
+unuebersetzt
 verzeichnis d debpaket
 # cpack installs from the build and rewrites its install_manifest.txt: it
 # is put back. Under umask 077 everything cpack stages would be 0700 or

@@ -28,20 +28,26 @@ echo "not installed" >"$koeder"
 praefixe=("nc home/.local" "nc home/it's \"quoted\"/.local" $'nc home/a\ttab and  two blanks /.local')
 
 # deinstalliere ROOT PREFIX: every path in ROOT/build/install_manifest.txt
-# lies under PREFIX; the uninstall, run in ROOT, removes them all and
-# leaves nothing under PREFIX, and $koeder stays.
+# is a file under PREFIX; the uninstall, run in ROOT, removes them all and
+# leaves nothing under PREFIX, and $koeder stays. What rm -v says is not
+# read: it is in the user's language.
 deinstalliere() {
-    local wurzel=$1 p=$2 pfad ausgabe entfernt rest
+    local wurzel=$1 p=$2 pfad ausgabe rest pfade=() geblieben=()
     n=0
     while IFS= read -r pfad || [ -n "$pfad" ]; do
         n=$((n + 1))
+        pfade+=("$pfad")
         [[ $pfad == "$p"/* ]] || fail "prefix '$p': the uninstall would remove a file outside it: '$pfad'"
+        [ -f "$pfad" ] || fail "prefix '$p': listed, but no file before the uninstall: '$pfad'"
     done <"$wurzel/build/install_manifest.txt"
     if ! ausgabe=$(cd "$wurzel" && bash -c "$deinstallation" 2>&1); then
         fail "prefix '$p': the uninstall failed:"$'\n'"$ausgabe"
-    elif entfernt=$(grep -c '^removed ' <<<"$ausgabe"); [ "$entfernt" != "$n" ]; then
-        fail "prefix '$p': $entfernt of the $n files listed removed:"$'\n'"$ausgabe"
     fi
+    for pfad in "${pfade[@]}"; do
+        [ ! -e "$pfad" ] || geblieben+=("$pfad")
+    done
+    ((${#geblieben[@]} == 0)) || fail "prefix '$p': ${#geblieben[@]} of the $n files listed left by the uninstall:" \
+        "$(printf "'%s' " "${geblieben[@]}")"$'\n'"its output:"$'\n'"$ausgabe"
     rest=$(find "$p" -type f)
     [ -z "$rest" ] || fail "prefix '$p': left after the uninstall: $rest"
     [ "$(cat "$koeder" 2>/dev/null)" = "not installed" ] || fail "prefix '$p': the uninstall removed $koeder"

@@ -34,6 +34,12 @@
 #                 the one code line of README that matches the extended
 #                 regular expression PATTERN; where there is none, or more
 #                 than one, it says so, naming WHAT, and returns 1
+#   unuebersetzt  from here on the test's tools write untranslated, in
+#                 C.UTF-8 (UTF-8, so that paths beyond ASCII work), whatever
+#                 the user's locale: a test that reads what a tool writes
+#                 calls it. LANGUAGE goes too: it translates even under
+#                 C.UTF-8. A test of a command the user types leaves the
+#                 locale alone and checks what the command did instead.
 #   manifest_sichern BUILD_DIR KOPIE
 #                 keep the build's install_manifest.txt, which lists what the
 #                 user installed from it (the README's uninstall reads it), in
@@ -102,6 +108,11 @@ readme_zeile() {
         return 1
     fi
     printf '%s\n' "$zeilen"
+}
+
+unuebersetzt() {
+    unset LANGUAGE
+    export LC_ALL=C.UTF-8
 }
 
 manifest_sichern() {

@@ -5,6 +5,7 @@
 set -u
 b=$1
 . "$(dirname "$0")/gemeinsam.sh"
+unuebersetzt
 code=$(objdump -d --no-show-raw-insn -C "$b") || { echo "FAIL: objdump cannot read $b"; exit 1; }
 prim=$(awk '/<prim\(int, bool\)>:/,/^$/' <<<"$code")
 [ -n "$prim" ] || { echo "FAIL: no prim(int, bool) in $b"; exit 1; }

@@ -8,7 +8,7 @@
 # project's version $2 in its footer.
 set -u -o pipefail
 . "$(dirname "$0")/gemeinsam.sh"
-export LC_ALL=C.UTF-8
+unuebersetzt
 for breite in 80 60; do
     warnungen=$(MANWIDTH=$breite man --warnings=w -l "$1" 2>&1 >/dev/null)
     [ -z "$warnungen" ] || fail "man --warnings=w at $breite columns:"$'\n'"$warnungen"

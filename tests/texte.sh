@@ -16,7 +16,7 @@ set -u -o pipefail
 programm=$1
 shift
 . "$(dirname "$0")/gemeinsam.sh"
-export LC_ALL=C.UTF-8
+unuebersetzt
 
 # The lines that PROGRAM writes with the input given and the output
 # redirected as the further arguments say: standard error's, and with -a
