@@ -90,9 +90,15 @@ Zahlleser::iter_type Zahlleser::do_get(
         ziffern = true;
         const auto u = static_cast<unsigned long>(d);
         ueberlauf = ueberlauf || betrag > (schranke - u) / b;
-        betrag = ueberlauf ? schranke : betrag * b + u;
+        betrag = ueberlauf ? schranke : (betrag * b) + u;
     }
-    v = !ziffern ? 0 : ueberlauf ? (minus ? LONG_MIN : LONG_MAX) : mitVorzeichen(minus, betrag);
+    if (!ziffern) {
+        v = 0;
+    } else if (ueberlauf) {
+        v = minus ? LONG_MIN : LONG_MAX;
+    } else {
+        v = mitVorzeichen(minus, betrag);
+    }
     err = ziffern && !ueberlauf ? std::ios_base::goodbit : std::ios_base::failbit;
     if (in == end) {
         err |= std::ios_base::eofbit;

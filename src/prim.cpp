@@ -97,7 +97,7 @@ char* zahlUndKomma(char* e, int q)
     const int zehntausend = 10000;
     const int sechsstellig = 999999; // the largest number of six digits
     static_assert(max <= sechsstellig, "zahlUndKomma writes at most six digits");
-    const auto paar = [](char* s, int d) { std::memcpy(s, paare + 2 * d, 2); };
+    const auto paar = [](char* s, int d) { std::memcpy(s, paare + (2 * d), 2); };
     const auto eine = [](char* s, int d) { *s = static_cast<char>('0' + d); };
     // The digits above the last four or two: one alone, or a pair.
     const auto anfang = [&](int d) {
@@ -138,6 +138,10 @@ void prim(int p, bool bytes)
     // table's storage from z[0] on (below).
     bool z[max + 1];
 
+    // An if, not std::min: for the if, g++ gives a limit above max its own
+    // copy of the loops below, with max as a constant; std::min would change
+    // how it compiles them.
+    // NOLINTNEXTLINE(readability-use-std-min-max)
     if (p > max) { // callers keep to max; the table ends there whatever they pass
         p = max;
     }

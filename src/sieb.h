@@ -3,6 +3,7 @@
 #ifndef SIEB_H
 #define SIEB_H
 
+#include <cstdint>
 #include <ios>
 #include <locale>
 
@@ -14,7 +15,7 @@ const int max = 100000;
 // larger than max (p is then max), or standard input that could not be read
 // (p is then 0, even where digits came before the error: the number may
 // have been cut off).
-enum class Gelesen { zahl, keineZahl, zuGross, lesefehler };
+enum class Gelesen : std::uint8_t { zahl, keineZahl, zuGross, lesefehler };
 
 // Reads the limit from cin into p; the base follows from the prefix (0x or 0X
 // hexadecimal, a leading 0 octal, else decimal) and whatever follows the

@@ -4,6 +4,11 @@ set -u
 quelle=$1
 . "$(dirname "$0")/gemeinsam.sh"
 cd "$quelle" || exit 1
-cppcheck --enable=warning,style,performance,portability --std=c++17 --error-exitcode=1 --quiet -I src src/ ||
+# From 2.11 on, cppcheck limits its analysis of branches unless told
+# otherwise, and says so in a line that fails the check; 2.10 (Debian 12)
+# has no limit and does not know the option.
+niveau=()
+cppcheck --help | grep -q -e '--check-level' && niveau=(--check-level=exhaustive)
+cppcheck --enable=warning,style,performance,portability --std=c++17 "${niveau[@]}" --error-exitcode=1 --quiet -I src src/ ||
     fail "cppcheck found something (above)"
 ende "cppcheck: nothing found"

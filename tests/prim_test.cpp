@@ -1,4 +1,5 @@
 // prim's list line, byte for byte, against primes found by trial division.
+#include <cstddef>
 #include <cstdlib>
 #include <iostream>
 #include <new>
@@ -13,18 +14,59 @@
 #include "primzahlen.h"
 #include "sieb.h"
 
-// Every call of the global operator new in this program is counted.
+// Every call of a global operator new in this program is counted. Each
+// replaceable form is replaced, plain, array, nothrow and aligned, so that
+// every delete frees with free what a new here took with malloc or
+// posix_memalign, whichever forms the libraries call.
 static long aufrufeVonNew = 0;
 
-void* operator new(std::size_t n)
+namespace {
+
+void* nimm(std::size_t n, std::size_t ausrichtung) noexcept
 {
     ++aufrufeVonNew;
-    if (void* q = std::malloc(n == 0 ? 1 : n))
+    n = n == 0 ? 1 : n;
+    if (ausrichtung <= alignof(std::max_align_t))
+        return std::malloc(n);
+    void* q = nullptr;
+    return posix_memalign(&q, ausrichtung, n) == 0 ? q : nullptr;
+}
+void* nimmOderWirf(std::size_t n, std::size_t ausrichtung)
+{
+    if (void* q = nimm(n, ausrichtung))
         return q;
     throw std::bad_alloc();
 }
+std::size_t zahl(std::align_val_t a) { return static_cast<std::size_t>(a); }
+
+} // namespace
+
+void* operator new(std::size_t n) { return nimmOderWirf(n, 0); }
+void* operator new[](std::size_t n) { return nimmOderWirf(n, 0); }
+void* operator new(std::size_t n, std::align_val_t a) { return nimmOderWirf(n, zahl(a)); }
+void* operator new[](std::size_t n, std::align_val_t a) { return nimmOderWirf(n, zahl(a)); }
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return nimm(n, 0); }
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return nimm(n, 0); }
+void* operator new(std::size_t n, std::align_val_t a, const std::nothrow_t&) noexcept
+{
+    return nimm(n, zahl(a));
+}
+void* operator new[](std::size_t n, std::align_val_t a, const std::nothrow_t&) noexcept
+{
+    return nimm(n, zahl(a));
+}
 void operator delete(void* q) noexcept { std::free(q); }
+void operator delete[](void* q) noexcept { std::free(q); }
 void operator delete(void* q, std::size_t) noexcept { std::free(q); }
+void operator delete[](void* q, std::size_t) noexcept { std::free(q); }
+void operator delete(void* q, std::align_val_t) noexcept { std::free(q); }
+void operator delete[](void* q, std::align_val_t) noexcept { std::free(q); }
+void operator delete(void* q, std::size_t, std::align_val_t) noexcept { std::free(q); }
+void operator delete[](void* q, std::size_t, std::align_val_t) noexcept { std::free(q); }
+void operator delete(void* q, const std::nothrow_t&) noexcept { std::free(q); }
+void operator delete[](void* q, const std::nothrow_t&) noexcept { std::free(q); }
+void operator delete(void* q, std::align_val_t, const std::nothrow_t&) noexcept { std::free(q); }
+void operator delete[](void* q, std::align_val_t, const std::nothrow_t&) noexcept { std::free(q); }
 
 namespace {
 

@@ -199,7 +199,7 @@ Lauf starteEinmal(Start s)
             gut = gut && oeffneAls(1, ausPfad.c_str(), O_WRONLY | O_CREAT | O_TRUNC);
         gut = gut &&
             (s.fehlerWieAus ? legeAuf(1, 2) : oeffneAls(2, fehlerPfad.c_str(), O_WRONLY | O_CREAT | O_TRUNC));
-        struct sigaction standard { };
+        struct sigaction standard = {};
         standard.sa_handler = SIG_DFL;
         sigaction(SIGPIPE, &standard, nullptr);
         if (gut)
