@@ -1,8 +1,9 @@
 # Run by cpack after it has made the zip: cpack packs the staging tree in
 # the order the file system lists it, and writes the entries' DOS times in
-# local time, so two builds of one commit could differ in both. The zip is
-# made again from the same tree (its modes set by modi.cmake), its files in
-# sorted order, their times SOURCE_DATE_EPOCH's (see cpack.cmake) in UTC.
+# local time and their owner's uid and gid, so two builds of one commit
+# could differ in all three. The zip is made again from the same tree (its
+# modes set by modi.cmake), its files in sorted order, their times
+# SOURCE_DATE_EPOCH's (see cpack.cmake) in UTC, their uid and gid 0.
 file(GLOB_RECURSE dateien RELATIVE "${CPACK_TEMPORARY_DIRECTORY}" "${CPACK_TEMPORARY_DIRECTORY}/*")
 list(SORT dateien)
 set(ENV{TZ} UTC)
@@ -23,9 +24,9 @@ endfunction()
 # libarchive gives each entry the Unix extra field "ux" (0x7875), the
 # owner's uid and gid as the staging tree has them: the builder's own (0 as
 # root, 1000 or the like as a user). They become 0, as in the Debian
-# package, so that the zip is the same whoever builds it. NULLEN gets the
-# places of those numbers in the extra fields of length LAENGE at byte
-# STELLE of the file ZIP, each as OFFSET:LENGTH.
+# package, so that the zip is the same whoever builds it. Appends to
+# NULLEN the places of those numbers, each as OFFSET:LENGTH, in the extra
+# fields of LAENGE bytes at byte STELLE of the file ZIP.
 function(eigentuemer_felder zip stelle laenge)
   if(laenge EQUAL 0)
     return()
@@ -73,7 +74,7 @@ foreach(zip ${CPACK_PACKAGE_FILES})
     math(EXPR s "${p} * 2")
     string(SUBSTRING "${eintraege}" ${s} 8 kennung)
     if(NOT kennung STREQUAL "504b0102")
-      message(FATAL_ERROR "${zip}: entry ${i} of the central directory is not one")
+      message(FATAL_ERROR "${zip}: entry ${i} of the central directory not found")
     endif()
     foreach(feld name:28 extra:30 kommentar:32)
       string(REPLACE ":" ";" feld "${feld}")
