@@ -17,6 +17,12 @@
 set -u -o pipefail
 quelle=$1
 . "$(dirname "$0")/gemeinsam.sh"
+# Run by a user, reprotest sets the second build's host name in a user
+# namespace (unshare -r), which not every machine allows a user.
+if [ "$(id -u)" != 0 ] && ! unshare -r --uts true 2>/dev/null; then
+    echo "FAIL: nachbau needs root here: a user cannot make a user namespace (unshare -r), in which reprotest sets the host name"
+    exit 1
+fi
 verzeichnis d nachbau
 kopf=$(git -C "$quelle" rev-parse --short HEAD) || { echo "FAIL: $quelle is no git checkout"; exit 1; }
 echo "builds HEAD, $kopf (what is committed)"
