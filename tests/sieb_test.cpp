@@ -68,7 +68,8 @@ const std::string kopf = "Sieb des Erastosthenes, Primzahlen ausgeben.\n"
                          "(max 100000):";
 const std::string meldungKeineZahl = "Fehler: keine gueltige Zahl eingegeben.\n";
 const std::string meldungZuGrossErsteZeile = "Fehler: Die Zahl ist groesser als 100000.\n";
-const std::string meldungZuGross = meldungZuGrossErsteZeile + "Ausgegeben wurden die Primzahlen bis 100000.\n";
+const std::string meldungZuGross =
+    meldungZuGrossErsteZeile + "Ausgegeben wurden die Primzahlen bis 100000.\n";
 const std::string meldungLesefehler = "Fehler: Die Eingabe konnte nicht gelesen werden.\n";
 const std::string meldungNichtGeschrieben = "Fehler: Die Ausgabe konnte nicht geschrieben werden.\n";
 
