@@ -12,7 +12,7 @@ runden=${2:-300}
 
 # The commit, taken before the build writes anything.
 if commit=$(git rev-parse --short HEAD 2>/dev/null); then
-    [ -z "$(git status --porcelain)" ] || commit="$commit + uncommitted changes"
+    [ -z "$(git status --porcelain --untracked-files=no)" ] || commit="$commit + uncommitted changes" # tracked files only
 else
     commit="unknown (not a git checkout)"
 fi

@@ -116,7 +116,10 @@ Gelesen eingabe(int& p)
     // A failed read ends the number as the end of input does, and cin's
     // state is the same for both: eofbit, and failbit where no digit came.
     // cin reads through the C stream stdin, which keeps the two apart: a
-    // failed read sets its error indicator.
+    // failed read sets its error indicator. That holds while cin stays
+    // synchronised with stdio (sync_with_stdio, true unless a program turns
+    // it off, as sieb never does); unsynchronised, cin would read through a
+    // buffer of its own and stdin would see no error.
     if (std::ferror(stdin) != 0) {
         p = 0;
         return Gelesen::lesefehler;
