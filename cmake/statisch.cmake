@@ -3,8 +3,9 @@
 # static-pie keeps address randomisation; dropping the library's unused
 # sections keeps fewer pages to map. Each flag is used only where the
 # toolchain takes it (Apple's linker takes neither, and macOS links
-# dynamically; Debian's s390x cross toolchain has no static-pie, so that
-# build links dynamically too); the sanitizers cannot take them. With mingw-w64, -static leaves sieb.exe
+# dynamically; so do the cross builds whose C library has no rcrt1.o,
+# static-pie's start: on Debian 12 all but arm64 and i386); the sanitizers
+# cannot take them. With mingw-w64, -static leaves sieb.exe
 # needing only the DLLs that every Windows has.
 #
 # SIEB_IST_STATISCH says whether sieb came out statically linked: the

@@ -51,10 +51,20 @@ if(CPACK_GENERATOR STREQUAL "DEB")
     foreach(eintrag ${benoetigt})
       string(REGEX REPLACE "NEEDED +" "" soname "${eintrag}")
       string(REGEX REPLACE "^(.+)\\.so\\.([0-9]+)$" "\\1 \\2" name "${soname}") # libc.so.6: libc 6
-      set(datei "${CPACK_SIEB_BIBLIOTHEKEN}/lib/${soname}")
-      execute_process(COMMAND dpkg-query -S "${datei}" OUTPUT_VARIABLE paket RESULT_VARIABLE r ERROR_QUIET)
+      # In lib/, or in lib64/ where the target keeps its loader there
+      # (mips64el's ld.so.1).
+      set(dateien "")
+      foreach(ordner lib lib64)
+        set(datei "${CPACK_SIEB_BIBLIOTHEKEN}/${ordner}/${soname}")
+        list(APPEND dateien "${datei}")
+        execute_process(COMMAND dpkg-query -S "${datei}" OUTPUT_VARIABLE paket RESULT_VARIABLE r ERROR_QUIET)
+        if(r EQUAL 0)
+          break()
+        endif()
+      endforeach()
       if(NOT r EQUAL 0)
-        message(FATAL_ERROR "${nicht}: no installed package holds ${datei}.")
+        list(JOIN dateien " or " dateien)
+        message(FATAL_ERROR "${nicht}: no installed package holds ${dateien}.")
       endif()
       string(REGEX REPLACE ":.*" "" paket "${paket}")
       execute_process(COMMAND dpkg-query --control-path "${paket}" shlibs OUTPUT_VARIABLE shlibs

@@ -4,8 +4,9 @@
 # own), under umask 077, holds its directories and its program as 0755 and
 # every other file as 0644, all owned by root, and names ARCHITECTURE;
 # linked statically, it depends on nothing and names in Built-Using the
-# source package SOURCE of the C library it contains (glibc here,
-# cross-toolchain-base for Debian's cross compilers), and its copyright file
+# source package of the C library it contains, which the extended regular
+# expression SOURCE matches (glibc here, cross-toolchain-base or a variant
+# of it for Debian's cross compilers), and its copyright file
 # names what is linked in; linked dynamically, it depends on the C library
 # and has no Built-Using. With "lintian", lintian -I -E --pedantic reports
 # nothing on it.
