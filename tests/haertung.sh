@@ -1,6 +1,6 @@
 #!/bin/bash
 # The hardening of the Linux binary $1, read off the binary itself
-# (hardening-check cannot see it in a static one) with the objdump $2 and
+# (hardening-check cannot see it in a static one) with GNU's objdump $2 and
 # the readelf $3 of its architecture, by default the host's: the stack
 # probes and the canary in prim, indirect branch targets, and relocations
 # bound and read-only before main. The architecture and the compiler are
@@ -60,8 +60,9 @@ kanarien=(
 # cmake/haertung.cmake leaves it out there.
 sprungziele=('amd64 endbr64' 'i386 endbr32')
 # A flag that a compiler takes but does not apply, "ARCH COMPILER FLAG
-# reason", COMPILER as the binary's .comment names it: the test says so
-# instead of failing, and fails if the binary shows it after all.
+# reason", COMPILER GCC-N or clang-N as read off the binary's .comment: the
+# test says so instead of failing, and fails if the binary shows it after
+# all.
 ausnahmen=(
     "riscv64 GCC-12 -fstack-clash-protection g++ 12 for riscv64 compiles prim the same with it as without"
     "riscv64 GCC-14 -fstack-clash-protection g++ 14 for riscv64 compiles prim the same with it as without"
@@ -89,6 +90,8 @@ uebersetzer=$(sed -nE 's/.*clang version ([0-9]+).*/clang-\1/p' <<<"$kommentar" 
 [ -n "$uebersetzer" ] ||
     uebersetzer=$(sed -nE 's/.*GCC: .* ([0-9]+)\.[0-9]+\.[0-9]+$/GCC-\1/p' <<<"$kommentar" | sort -u | paste -sd+)
 
+"$objdump" --version 2>/dev/null | grep -q '^GNU objdump' ||
+    { echo "FAIL: $objdump is not GNU's objdump, whose syntax this test reads"; exit 1; }
 code=$("$objdump" -d --no-show-raw-insn -C "$b") || { echo "FAIL: $objdump cannot read $b"; exit 1; }
 prim=$(awk '/<prim\(int, bool\)>:/,/^$/' <<<"$code")
 [ -n "$prim" ] || { echo "FAIL: no prim(int, bool) in $b"; exit 1; }
