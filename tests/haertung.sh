@@ -40,9 +40,9 @@ sonden=(
 )
 # The canary: the guard read from the thread's control block (x86, ppc64el,
 # s390x) or from __stack_chk_guard, and __stack_chk_fail called when it
-# changed. arm64 and arm read __stack_chk_guard through the GOT, which
-# objdump does not name: the call, which g++ makes only after it compared
-# the canary, stands for it there.
+# changed. arm64, arm and riscv64 read __stack_chk_guard through the GOT,
+# which objdump does not name in a static program: the call, which g++
+# makes only after it compared the canary, stands for it there.
 kanarien=(
     'amd64 %fs:0x28' 'amd64 call.*<__stack_chk_fail'
     'i386 %gs:0x14' 'i386 call.*<__stack_chk_fail'
@@ -52,7 +52,7 @@ kanarien=(
     'mips64el <__stack_chk_guard>' 'mips64el <__stack_chk_fail>'
     'mipsel <__stack_chk_guard>' 'mipsel <__stack_chk_fail>'
     'ppc64el -28688\(r13\)' 'ppc64el bl[[:space:]].*__stack_chk_fail'
-    'riscv64 <__stack_chk_guard' 'riscv64 jal[[:space:]].*<__stack_chk_fail'
+    'riscv64 jal[[:space:]].*<__stack_chk_fail'
     's390x ear[[:space:]]+%r[0-9]+,%a0' 's390x brasl[[:space:]].*<__stack_chk_fail'
 )
 # Indirect branch targets (-fcf-protection): x86 only, where prim starts
