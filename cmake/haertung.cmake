@@ -7,6 +7,8 @@
 # toolchain builds and links a probe with it, so that other toolchains
 # (Apple's, mingw-w64's) build with what they take. SIEB_GEHAERTET says
 # whether this build is hardened at all: the sanitizer builds are not.
+# tests/haertung.sh reads each flag off the program, for every processor,
+# and names a flag a compiler takes but does not apply there.
 #
 # sieb_haerten(TARGET) hardens the program and the library of its code
 # (siebkern), and nothing else: the tests, the fuzzer and the benchmarks
@@ -71,6 +73,9 @@ if(NOT (SIEB_SANITIZE OR SIEB_FUZZ OR MSVC))
     endif()
   endforeach()
 endif()
+
+# In the cache too, where the qemu tests of another build read it.
+set(SIEB_GEHAERTET ${SIEB_GEHAERTET} CACHE INTERNAL "whether sieb is built hardened")
 
 function(sieb_haerten ziel)
   target_compile_options(${ziel} PRIVATE ${sieb_haertung_uebersetzen})
