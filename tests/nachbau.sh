@@ -121,11 +121,7 @@ nachbau() {
         tail -n 60 "$log"
     fi
 }
-leise=">/dev/null"
-nachbau deb 'build-deb/sieb_*.deb' \
-    "cmake -S . -B build-deb -DBUILD_TESTING=OFF $leise && cmake --build build-deb -j \$(nproc) $leise &&
-     cd build-deb && cpack -G DEB $leise"
-nachbau zip 'build-mingw/sieb-*-win64.zip' \
-    "cmake -S . -B build-mingw --toolchain cmake/toolchains/mingw-w64-x86_64.cmake -DBUILD_TESTING=OFF $leise &&
-     cmake --build build-mingw -j \$(nproc) $leise && cd build-mingw && cpack -G ZIP $leise"
+# The README's .deb and zip commands, their output kept back.
+nachbau deb 'build-deb/sieb_*.deb' "$befehl_deb >/dev/null"
+nachbau zip 'build-mingw/sieb-*-win64.zip' "$befehl_zip >/dev/null"
 ende "reproducible: the .deb and the zip of $kopf, varied: $variationen$ohne"
