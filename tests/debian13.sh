@@ -7,9 +7,10 @@
 # reprotest needs). There, as root, it runs the README's apt-get install
 # lines; then, as a user without root, with LANG=de_DE.UTF-8, LANGUAGE=de
 # and umask 002, in a clone of HEAD under a path with a blank and an
-# umlaut, the README's test command; then, as root, installs the packages
-# of the CHECKs of .ci/run named (without a name, every check but this
-# one), and runs them there as that user.
+# umlaut, the README's build-and-run command (answered with 30) and its
+# test command; then, as root, installs the packages of the CHECKs of
+# .ci/run named (without a name, every check but this one), and runs them
+# there as that user.
 # It fails unless the German locale is in effect (rm -v must answer in
 # German), so that it cannot pass by falling back to C.
 # The root needs root: without root, it re-runs itself with sudo where
@@ -63,6 +64,7 @@ readme=$quelle/README.md
 apt_zeilen=$(readme_code "$readme" | grep -E '^sudo apt-get install ') ||
     { echo "FAIL: README.md has no code line 'sudo apt-get install ...'"; exit 1; }
 printf '%s\n' "$apt_zeilen" | sed 's/^sudo //' >"$wurzel/readme-apt.sh"
+printf '%s\n' "$befehl_programm" >"$wurzel/readme-programm.sh"
 printf '%s\n' "$befehl_tests" >"$wurzel/readme-test.sh"
 pakete=$(bash "$quelle/.ci/run" --pakete "${pruefungen[@]}") || { echo "FAIL: bash .ci/run --pakete ${pruefungen[*]}"; exit 1; }
 
@@ -86,6 +88,9 @@ case $antwort in
 *entfernt*) echo "rm -v as nutzer: $antwort" ;;
 *) echo "FAIL: the German locale is not in effect for the user: rm -v said: $antwort"; exit 1 ;;
 esac
+# The build-and-run command, answered with 30: the list ends in its last prime.
+schritt "the README's build-and-run command, as nutzer, with 30: $(cat /readme-programm.sh)" \
+    als_nutzer "printf '30\\n' | { $(cat /readme-programm.sh); } >~/liste.txt && grep -q '^(max 100000):2,3,5,7,11,13,17,19,23,29,' ~/liste.txt"
 schritt "the README's test command, as nutzer: $(cat /readme-test.sh)" als_nutzer "$(cat /readme-test.sh)"
 schritt "the checks' packages, as root" xargs -a /pakete apt-get install -qq --no-install-recommends
 schritt "bash .ci/run $(cat /pruefungen), as nutzer" als_nutzer "CI=true bash .ci/run $(cat /pruefungen)"
