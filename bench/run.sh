@@ -17,7 +17,7 @@ else
     commit="unknown (not a git checkout)"
 fi
 
-konfiguration=$(cmake -S . -B "$b" -DBUILD_TESTING=OFF -DSIEB_BENCH=ON)
+konfiguration=$(cmake -S . -B "$b" -DBUILD_TESTING=OFF -DSIEB_BENCHMARKS=ON)
 cmake --build "$b" -j 4 >/dev/null
 eingabe="$b/eingabe_100000.txt"
 printf '100000\n' >"$eingabe"

@@ -22,7 +22,7 @@ set(SIEB_GEHAERTET OFF)
 set(sieb_haertung_uebersetzen "") # compiling the code
 set(sieb_haertung_laufzeit "")    # linking objects compiled so
 set(sieb_haertung_binden "")      # linking the program
-if(NOT (SIEB_SANITIZE OR SIEB_FUZZ OR MSVC))
+if(NOT (SIEB_SANITIZER OR SIEB_FUZZER OR MSVC))
   set(SIEB_GEHAERTET ON)
   set(flags -fstack-protector-strong -fstack-clash-protection -fcf-protection)
   if(WIN32)

@@ -1,6 +1,6 @@
 #!/bin/bash
 # Fuzzes the reading of the limit: the fuzzer $1 (eingabe_fuzz, built with
-# -DSIEB_FUZZ=ON) from the seeds and with the dictionary of the source tree
+# -DSIEB_FUZZER=ON) from the seeds and with the dictionary of the source tree
 # $2, for SIEB_FUZZ_SECONDS seconds (default 60). A difference from the
 # model aborts it; the input is left as crash-* in the working directory
 # and shown.
