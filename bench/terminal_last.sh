@@ -18,12 +18,12 @@ tests=$(cd "$(dirname "$0")/../tests" && pwd)
 trap 'exit 143' TERM
 verzeichnis logs terminal_last
 
-last=()
-beim_ende 'kill "${last[@]}" 2>/dev/null; wait 2>/dev/null'
+schleifen=()
+beim_ende 'kill "${schleifen[@]}" 2>/dev/null; wait 2>/dev/null'
 cores=$(nproc)
 for ((i = 0; i < cores; i++)); do
     (while :; do /bin/true; done) &
-    last+=($!)
+    schleifen+=($!)
 done
 
 # Each run in the background, its output in $logs/NAME.N.log and, when it

@@ -121,11 +121,11 @@ nachbau() {
         tail -n 60 "$log"
     fi
 }
-leise=">/dev/null"
+ohne_ausgabe=">/dev/null"
 nachbau deb 'build-deb/sieb_*.deb' \
-    "cmake -S . -B build-deb -DBUILD_TESTING=OFF $leise && cmake --build build-deb -j \$(nproc) $leise &&
-     cd build-deb && cpack -G DEB $leise"
+    "cmake -S . -B build-deb -DBUILD_TESTING=OFF $ohne_ausgabe && cmake --build build-deb -j \$(nproc) $ohne_ausgabe &&
+     cd build-deb && cpack -G DEB $ohne_ausgabe"
 nachbau zip 'build-mingw/sieb-*-win64.zip' \
-    "cmake -S . -B build-mingw --toolchain cmake/toolchains/mingw-w64-x86_64.cmake -DBUILD_TESTING=OFF $leise &&
-     cmake --build build-mingw -j \$(nproc) $leise && cd build-mingw && cpack -G ZIP $leise"
+    "cmake -S . -B build-mingw --toolchain cmake/toolchains/mingw-w64-x86_64.cmake -DBUILD_TESTING=OFF $ohne_ausgabe &&
+     cmake --build build-mingw -j \$(nproc) $ohne_ausgabe && cd build-mingw && cpack -G ZIP $ohne_ausgabe"
 ende "reproducible: the .deb and the zip of $kopf, varied: $variationen$ohne"
