@@ -1,9 +1,6 @@
 #!/bin/bash
 # cppcheck over the sources of the source tree $1.
-set -u
-quelle=$1
-. "$(dirname "$0")/gemeinsam.sh"
-cd "$quelle" || exit 1
+. "$(dirname "$0")/quellbaum.sh"
 # From 2.11 on, cppcheck limits its analysis of branches unless told
 # otherwise, and says so in a line that fails the check; 2.10 (Debian 12)
 # has no limit and does not know the option.

@@ -1,10 +1,7 @@
 #!/bin/bash
 # The C and C++ files of the source tree $1 are formatted as .clang-format
 # says.
-set -u
-quelle=$1
-. "$(dirname "$0")/gemeinsam.sh"
-cd "$quelle" || exit 1
+. "$(dirname "$0")/quellbaum.sh"
 dateien=(src/*.cpp src/*.h tests/*.cpp tests/*.h tests/fuzz/*.cpp bench/*.cpp bench/*.c)
 clang-format --dry-run --Werror "${dateien[@]}" || fail "clang-format would change the files above"
 ende "clang-format: all ${#dateien[@]} files formatted"

@@ -3,11 +3,9 @@
 # commands of the build $2 (configured with clang++ and
 # -DCMAKE_EXPORT_COMPILE_COMMANDS=ON) and the checks of .clang-tidy, where
 # every warning is an error.
-set -u
+. "$(dirname "$0")/quellbaum.sh"
 set -o pipefail
-quelle=$1 b=$2
-. "$(dirname "$0")/gemeinsam.sh"
-cd "$quelle" || exit 1
+b=$2
 # Only what fails the check is shown: clang-tidy counts on standard error
 # the warnings it found in system headers and suppressed.
 clang-tidy --quiet -p "$b" src/*.cpp 2> >(grep -Ev '^[0-9]+ warnings? generated\.$' >&2) ||
