@@ -62,10 +62,8 @@ git -C "$quelle" bundle create "$wurzel/sieb.bundle" HEAD 2>/dev/null || { echo 
 readme=$quelle/README.md
 apt_zeilen=$(readme_code "$readme" | grep -E '^sudo apt-get install ') ||
     { echo "FAIL: README.md has no code line 'sudo apt-get install ...'"; exit 1; }
-test_befehl=$(readme_zeile "$readme" "test command" '^cmake -S \. -B build .*&& ctest --test-dir build( |$)') ||
-    { echo "$test_befehl"; exit 1; }
 printf '%s\n' "$apt_zeilen" | sed 's/^sudo //' >"$wurzel/readme-apt.sh"
-printf '%s\n' "$test_befehl" >"$wurzel/readme-test.sh"
+printf '%s\n' "$befehl_tests" >"$wurzel/readme-test.sh"
 pakete=$(bash "$quelle/.ci/run" --pakete "${pruefungen[@]}") || { echo "FAIL: bash .ci/run --pakete ${pruefungen[*]}"; exit 1; }
 
 # Inside: the steps, each with its time. The user is "nutzer", without

@@ -40,6 +40,12 @@
 #                 calls it. LANGUAGE goes too: it translates even under
 #                 C.UTF-8. A test of a command the user types leaves the
 #                 locale alone and checks what the command did instead.
+#   befehl_programm, befehl_tests, befehl_deb, befehl_zip
+#                 the README's commands that build and start the program,
+#                 build and run the tests, and make the Debian package and
+#                 the Windows zip, each from a preset of CMakePresets.json;
+#                 CI runs them as they stand, and readme_zeilen.sh checks
+#                 that README.md gives each of them
 #   manifest_sichern BUILD_DIR KOPIE
 #                 keep the build's install_manifest.txt, which lists what the
 #                 user installed from it (the README's uninstall reads it), in
@@ -90,6 +96,11 @@ verzeichnis() {
     printf -v "$1" '%s' "$v"
     beim_ende "rm -rf -- $(printf '%q' "$v")"
 }
+
+befehl_programm="cmake --preset programm && cmake --build --preset programm && ./build/sieb"
+befehl_tests="cmake --preset tests && cmake --build --preset tests && ctest --preset tests"
+befehl_deb="cmake --workflow --preset deb"
+befehl_zip="cmake --workflow --preset zip"
 
 kopf1="Sieb des Erastosthenes, Primzahlen ausgeben."
 kopf2="Bitte Zahl eingeben, bis zu der die Primzahlen ausgegeben werden sollen:"

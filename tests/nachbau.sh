@@ -121,11 +121,7 @@ nachbau() {
         tail -n 60 "$log"
     fi
 }
-ohne_ausgabe=">/dev/null"
-nachbau deb 'build-deb/sieb_*.deb' \
-    "cmake -S . -B build-deb -DBUILD_TESTING=OFF $ohne_ausgabe && cmake --build build-deb -j \$(nproc) $ohne_ausgabe &&
-     cd build-deb && cpack -G DEB $ohne_ausgabe"
-nachbau zip 'build-mingw/sieb-*-win64.zip' \
-    "cmake -S . -B build-mingw --toolchain cmake/toolchains/mingw-w64-x86_64.cmake -DBUILD_TESTING=OFF $ohne_ausgabe &&
-     cmake --build build-mingw -j \$(nproc) $ohne_ausgabe && cd build-mingw && cpack -G ZIP $ohne_ausgabe"
+# The README's .deb and zip commands, their output kept back.
+nachbau deb 'build-deb/sieb_*.deb' "$befehl_deb >/dev/null"
+nachbau zip 'build-mingw/sieb-*-win64.zip' "$befehl_zip >/dev/null"
 ende "reproducible: the .deb and the zip of $kopf, varied: $variationen$ohne"

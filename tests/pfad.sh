@@ -2,9 +2,10 @@
 # pfad.sh SOURCE_DIR: the README's commands work in a clone whose path holds
 # a blank, an umlaut and an apostrophe, as a user's home folder may, in the
 # locales users have. For each locale it clones HEAD of SOURCE_DIR (what is
-# committed) to .../LOCALE/Eigene Dateien/Übung's/sieb and runs there, as
-# README.md gives them, its test command, its .deb command up to cpack (not
-# the install with apt) and its zip command, where mingw-w64 is installed.
+# committed) to .../LOCALE/Eigene Dateien/Übung's/sieb and runs there the
+# README's test command, its .deb command (not the install with apt) and
+# its zip command, where mingw-w64 is installed (befehl_tests, befehl_deb
+# and befehl_zip of gemeinsam.sh).
 # The locales:
 #   de_DE.UTF-8  a German desktop: LANG=de_DE.UTF-8 and LANGUAGE=de, so
 #                that the tools answer in German
@@ -60,25 +61,16 @@ for locale in de_DE.UTF-8 C; do
     mkdir -p "$(dirname "$klon")" || { echo "FAIL: cannot make $klon"; exit 1; }
     git clone -q -- "$quelle" "$klon" || { echo "FAIL: git clone into $klon"; exit 1; }
 
-    readme=$klon/README.md
-    test_befehl=$(readme_zeile "$readme" "test command" '^cmake -S \. -B build .*&& ctest --test-dir build( |$)') ||
-        { echo "$test_befehl"; exit 1; }
-    deb_befehl=$(readme_zeile "$readme" ".deb command" '^cmake -S \. -B build-deb .*cpack -G DEB') ||
-        { echo "$deb_befehl"; exit 1; }
-    zip_befehl=$(readme_zeile "$readme" "zip command" '^cmake -S \. -B build-mingw .*cpack -G ZIP') ||
-        { echo "$zip_befehl"; exit 1; }
-    deb_befehl=${deb_befehl%%cpack -G DEB*}"cpack -G DEB)" # up to cpack, without the install with apt
-
-    if fuehre_aus "test command" "$test_befehl"; then
+    if fuehre_aus "test command" "$befehl_tests"; then
         sed -n '/tests passed/p' "$d/$locale test command.log"
         # A test skipped there has not tried the path: its reason is shown.
         grep -hs '^SKIP: ' "$klon/build/Testing/Temporary/LastTest.log" | sort -u |
             sed "s/^SKIP: /SKIP: in the clone, under $locale: /"
     fi
-    fuehre_aus ".deb command" "$deb_befehl" && { compgen -G "$klon/build-deb/sieb_*.deb" >/dev/null ||
+    fuehre_aus ".deb command" "$befehl_deb" && { compgen -G "$klon/build-deb/sieb_*.deb" >/dev/null ||
         fail "under $locale the .deb command made no build-deb/sieb_*.deb"; }
     if $mit_zip; then
-        fuehre_aus "zip command" "$zip_befehl" && { compgen -G "$klon/build-mingw/sieb-*-win64.zip" >/dev/null ||
+        fuehre_aus "zip command" "$befehl_zip" && { compgen -G "$klon/build-mingw/sieb-*-win64.zip" >/dev/null ||
             fail "under $locale the zip command made no build-mingw/sieb-*-win64.zip"; }
     fi
 done

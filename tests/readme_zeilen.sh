@@ -1,10 +1,14 @@
 #!/bin/bash
-# readme_pakete.sh SOURCE_DIR: the packages README.md tells a user to
-# install are exactly those that CI's readme check installs (bash .ci/run
-# --pakete readme), plus git, which makes the clone: one missing leaves the
-# user a build that CI never ran, one too many a dependency nothing tests.
-# Every apt-get install or apt install command in README.md's code lines
-# counts, with any options before or after install.
+# readme_zeilen.sh SOURCE_DIR: README.md's code lines are what CI runs.
+# - Its commands that build and start the program, build and run the
+#   tests, and make the .deb and the zip stand there word for word as
+#   gemeinsam.sh has them (befehl_programm ...), which CI runs.
+# - The packages it tells a user to install are exactly those that CI's
+#   readme check installs (bash .ci/run --pakete readme), plus git, which
+#   makes the clone: one missing leaves the user a build that CI never
+#   ran, one too many a dependency nothing tests. Every apt-get install or
+#   apt install command in its code lines counts, with any options before
+#   or after install.
 set -u
 set -o pipefail
 quelle=$1
@@ -15,6 +19,10 @@ soll=$(printf '%s\ngit\n' "$ci" | sort -u)
 # The options of apt and apt-get that take a value as the next word.
 mit_wert=" -o -t -c -a --option --target-release --config-file --host-architecture "
 code=$(readme_code "$quelle/README.md")
+for befehl in "$befehl_programm" "$befehl_tests" "$befehl_deb" "$befehl_zip"; do
+    n=$(grep -cxF -- "$befehl" <<<"$code")
+    [ "$n" = 1 ] || fail "README.md must give this command once, as a code line of its own (it has it $n times): $befehl"
+done
 befehle=0 genannt=()
 # Each command of those lines (split at && || ; | and parentheses), after a
 # prompt, sudo, env and variable settings.
@@ -49,4 +57,4 @@ zu_viel=$(comm -13 <(echo "$soll") <(echo "$ist") | tr '\n' ' ')
 fehlt=$(comm -23 <(echo "$soll") <(echo "$ist") | tr '\n' ' ')
 [ -z "$zu_viel" ] || fail "README.md installs packages that CI's readme check does not: $zu_viel"
 [ -z "$fehlt" ] || fail "README.md does not install what CI's readme check installs: $fehlt"
-ende "README.md: $befehle install command(s), the $(grep -c . <<<"$ist") packages of CI's readme check and git"
+ende "README.md: the four commands CI runs, $befehle install command(s), the $(grep -c . <<<"$ist") packages of CI's readme check and git"
