@@ -21,7 +21,7 @@ set -u -o pipefail
 quelle=$(realpath -- "$1")
 shift
 pruefungen=("$@")
-((${#pruefungen[@]})) || mapfile -t pruefungen < <(bash "$quelle/.ci/run" --liste | awk '$1 != "debian13" { print $1 }')
+((${#pruefungen[@]})) || mapfile -t pruefungen < <(bash "$quelle/.ci/run" --liste | awk '!/^ / && $1 != "debian13" { print $1 }')
 if [ "$(id -u)" != 0 ]; then
     if command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
         exec sudo -n SIEB_DEBIAN13_CACHE="${SIEB_DEBIAN13_CACHE-}" bash "$0" "$quelle" "$@"

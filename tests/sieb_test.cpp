@@ -1,10 +1,13 @@
 // The built program end to end: standard input from a file or a pipe, then
 // the exact bytes on standard output and standard error, and the exit
-// status.
+// status. The texts expected are this file's (kopf, the meldung strings),
+// the list line that of tests/primzahlen.h. A run that does not end within
+// its time limit fails as a hang and is killed.
 //
 // The program is this build's sieb, or the one SIEB_PROGRAMM names in the
 // environment, started through SIEB_STARTER when that is set (Wine for a
 // Windows build). A Windows program writes every line break as CR LF.
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -12,6 +15,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -74,11 +78,12 @@ const std::string meldungLesefehler = "Fehler: Die Eingabe konnte nicht gelesen 
 const std::string meldungNichtGeschrieben = "Fehler: Die Ausgabe konnte nicht geschrieben werden.\n";
 
 struct Lauf {
-    std::string aus;    // standard output
-    std::string fehler; // standard error
-    int status = -1;    // exit status, or -1 when ended by a signal
-    int signal = 0;     // the signal that ended it
-    long kib = 0;       // peak resident memory
+    std::string aus;     // standard output
+    std::string fehler;  // standard error
+    int status = -1;     // exit status, or -1 when ended by a signal
+    int signal = 0;      // the signal that ended it
+    bool haengt = false; // killed at its time limit
+    long kib = 0;        // peak resident memory
 };
 
 std::string lies(const std::string& pfad)
@@ -110,13 +115,19 @@ struct Verzeichnis {
     }
 };
 
+// How long a run may take before it counts as a hang, in seconds: natively
+// a run takes milliseconds, through a starter (Wine, qemu) a start alone
+// takes up to seconds on a busy machine.
+double frist(double nativ, double mitStarter) { return starter != nullptr ? mitStarter : nativ; }
+const double standardFrist = frist(10, 60);
+
 // How to start sieb: standard input from the bytes `daten` (through a file,
 // or through a pipe when `einRohr`), from the path `einPfad` opened with
 // `einFlags`, from the descriptor `einFd`, or closed when none is given;
 // standard output to a file of the run, to the path `ausPfad`, to the
 // descriptor `ausFd`, or closed; standard error to a file of the run, or
 // where standard output goes when `fehlerWieAus`; `argumente` after the
-// program's name.
+// program's name; `frist` is its time limit in seconds (0: standardFrist).
 struct Start {
     const std::string* daten = nullptr;
     bool einRohr = false;
@@ -128,6 +139,7 @@ struct Start {
     bool ausGeschlossen = false;
     bool fehlerWieAus = false;
     std::vector<std::string> argumente;
+    double frist = 0;
 };
 
 // In the child: the file at pfad opened as descriptor fd.
@@ -139,6 +151,31 @@ bool oeffneAls(int fd, const char* pfad, int flags)
 
 // In the child: descriptor von also as fd, kept open across the exec.
 bool legeAuf(int von, int fd) { return von == fd ? fcntl(fd, F_SETFD, 0) == 0 : dup2(von, fd) == fd; }
+
+// Waits up to `sekunden` seconds for the child pid to end, and returns whether
+// it did, its status in st and its resource use in ru. It looks with a
+// pause that grows from a tenth of a millisecond to ten: most runs end
+// within a millisecond or two.
+bool endetBis(pid_t pid, double sekunden, int& st, rusage& ru)
+{
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::duration<double>(sekunden);
+    auto pause = std::chrono::microseconds(100);
+    for (;;) {
+        const pid_t w = wait4(pid, &st, WNOHANG, &ru);
+        if (w == pid)
+            return true;
+        if (w < 0 && errno != EINTR)
+            throw std::runtime_error(std::string("cannot wait for sieb: ") + std::strerror(errno));
+        const auto jetzt = std::chrono::steady_clock::now();
+        if (jetzt >= ende)
+            return false;
+        const auto rest = std::chrono::duration_cast<std::chrono::microseconds>(ende - jetzt);
+        const auto p = std::min(pause, rest);
+        timespec t {static_cast<time_t>(p.count() / 1000000), static_cast<long>(p.count() % 1000000) * 1000};
+        nanosleep(&t, nullptr);
+        pause = std::min(pause * 2, std::chrono::microseconds(10000));
+    }
+}
 
 // Starts sieb directly, with no shell in between, and waits for it, once.
 //
@@ -187,7 +224,10 @@ Lauf starteEinmal(Start s)
 
     const pid_t pid = fork();
     if (pid == 0) {
-        // Only async-signal-safe calls from here to the exec.
+        // Only async-signal-safe calls from here to the exec. A process
+        // group of its own, so that a hang is killed with what the starter
+        // started.
+        setpgid(0, 0);
         bool gut = s.einFd >= 0  ? legeAuf(s.einFd, 0)
             : rohr[0] >= 0       ? legeAuf(rohr[0], 0)
             : einPfad != nullptr ? oeffneAls(0, einPfad, s.einFlags)
@@ -208,6 +248,8 @@ Lauf starteEinmal(Start s)
         const int e = errno;
         _exit(write(fehlschlag[1], &e, sizeof e) > 0 ? 127 : 126);
     }
+    if (pid > 0)
+        setpgid(pid, pid); // also here: the kill below may come before the child's own call
     close(fehlschlag[1]);
     if (rohr[0] >= 0)
         close(rohr[0]);
@@ -222,7 +264,15 @@ Lauf starteEinmal(Start s)
     close(fehlschlag[0]);
     int st = 0;
     rusage ru {};
-    while (wait4(pid, &st, 0, &ru) < 0 && errno == EINTR) { }
+    const double sekunden = s.frist > 0 ? s.frist : standardFrist;
+    l.haengt = !endetBis(pid, sekunden, st, ru);
+    if (l.haengt) {
+        kill(-pid, SIGKILL);
+        kill(pid, SIGKILL);
+        while (wait4(pid, &st, 0, &ru) < 0 && errno == EINTR) { }
+        ADD_FAILURE() << argv[0] << (starter != nullptr ? " " + std::string(programm) : std::string())
+                      << " did not end within " << sekunden << " s: it hangs, and was killed";
+    }
     if (n > 0) {
         ADD_FAILURE() << "cannot start " << argv[0] << ": " << std::strerror(e);
         return l;
@@ -245,7 +295,8 @@ Lauf starteEinmal(Start s)
 Lauf starte(const Start& s)
 {
     Lauf l = starteEinmal(s);
-    if (starter != nullptr && !s.ausGeschlossen && s.ausFd < 0 && l.aus.empty() && l.fehler.empty()) {
+    if (starter != nullptr && !l.haengt && !s.ausGeschlossen && s.ausFd < 0 && l.aus.empty() &&
+        l.fehler.empty()) {
         std::fprintf(stderr, "%s wrote nothing (status %d, signal %d): started once more\n", starter,
             l.status, l.signal);
         l = starteEinmal(s);
@@ -423,21 +474,23 @@ TEST(Sieb, JedeKurzeEingabeAusEinemRohrWieImModell)
             const std::size_t k = l.aus.rfind(zeilen(kopf), 0) == 0 ? zeilen(kopf).size() : 0;
             was += "; standard output " + std::string(k > 0 ? "title, prompt, then " : "") + "\"" +
                 sichtbar(l.aus.substr(k, 30)) + (l.aus.size() > k + 30 ? "..." : "") +
-                "\", model the primes through " + std::to_string(soll.grenze);
+                "\", expected the primes through " + std::to_string(soll.grenze) +
+                " (tests/primzahlen.h) after kopf (tests/sieb_test.cpp)";
         }
         if (l.fehler != zeilen(meldung(soll.gelesen)))
-            was += "; standard error \"" + sichtbar(l.fehler) + "\", model \"" +
-                sichtbar(zeilen(meldung(soll.gelesen))) + "\"";
+            was += "; standard error \"" + sichtbar(l.fehler) + "\", expected \"" +
+                sichtbar(zeilen(meldung(soll.gelesen))) + "\" (tests/sieb_test.cpp)";
         if (l.status != status(soll.gelesen))
             was += "; exit status " + std::to_string(l.status) + " (signal " + std::to_string(l.signal) +
-                "), model " + std::to_string(status(soll.gelesen));
+                "), expected " + std::to_string(status(soll.gelesen)) + " (tests/sieb_test.cpp)";
         if (!was.empty() && ++unterschiede <= 10)
-            ADD_FAILURE() << "input \"" << sichtbar(e) << "\"" << was;
+            ADD_FAILURE() << "input \"" << sichtbar(e) << "\", read by tests/modell.h as the limit "
+                          << soll.grenze << was;
     }
     const std::chrono::duration<double> dauer = std::chrono::steady_clock::now() - anfang;
     std::printf("%zu inputs through a pipe: %ld differences from the model, %.2f s\n", eingaben.size(),
         unterschiede, dauer.count());
-    EXPECT_EQ(unterschiede, 0) << "inputs read otherwise than the model has it (the first ten above)";
+    EXPECT_EQ(unterschiede, 0) << "inputs read otherwise than tests/modell.h has it (the first ten above)";
 }
 
 TEST(Sieb, MeldungFolgtImSelbenRohrDerListenzeile)
@@ -499,7 +552,11 @@ TEST(Sieb, MeldetEingabeDieNichtGelesenWerdenKann)
 
 // A non-blocking pipe whose writer stays open fails with EAGAIN once what
 // is in it has been read; also where digits came before, since the number
-// may have been cut off.
+// may have been cut off. The writers stay open and nothing more comes, so
+// a sieb that waited for data would hang; and each run has 2 s natively:
+// it takes a millisecond or so (tens under the sanitizers), so a busy
+// machine stays far below that, while a sieb that waits even a few
+// seconds before it reports fails.
 TEST(Sieb, MeldetLesefehlerEinesRohrsOhneWarten)
 {
     NICHT_UNTER_WINDOWS("Wine's read of a pipe waits for data even when the pipe is non-blocking");
@@ -513,6 +570,7 @@ TEST(Sieb, MeldetLesefehlerEinesRohrsOhneWarten)
         ASSERT_EQ(write(rohre[k][1], inhalt.data(), inhalt.size()), static_cast<ssize_t>(inhalt.size()));
         Start s;
         s.einFd = rohre[k][0];
+        s.frist = frist(2, 20);
         faelle.emplace_back(inhalte[k].first, s);
     }
     pruefeLesefehler(faelle);

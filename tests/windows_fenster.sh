@@ -39,6 +39,8 @@ if [ "$art" = tmux ]; then
         warte_auf "$prompt" || return
         "$@"
         warte_auf "$schluss" || return
+        # That the window stays open is no event to wait for: it shows as
+        # nothing happening, so a fixed wait, then the pane is looked at.
         sleep 2
         laeuft || { fail "$was: the window's console ended before a second Enter"; return; }
         [ "$(letzte_zeilen 2)" = "$(liste 30)"$'\n'"$schluss" ] ||
@@ -79,8 +81,15 @@ oeffne() {
         sleep 0.2
     done
     [ -n "$w" ] || { fail "no window named $titel"; return 1; }
-    sleep 1
+    # Wine shows the window before it takes the keyboard focus; keys typed
+    # before would go elsewhere.
+    warte_bis 30 fokussiert "$w" || { fail "the window named $titel does not take the focus"; return 1; }
     fenster=$w
+}
+# Whether window $1 has the keyboard focus, once asked to take it.
+fokussiert() {
+    xdotool windowfocus "$1" 2>/dev/null
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
 }
 # Focuses window $1 and types the keys $2...: with XTEST, as a keyboard
 # would, since Wine may drop events that another client sends.
@@ -99,6 +108,8 @@ warte_auf_status() {
 bleibt_offen() {
     oeffne "$(basename "$exe")" "$exe" || return
     taste "$fenster" "$@"
+    # That the window stays open is no event to wait for: a fixed wait,
+    # after which it must still be there.
     sleep 1.5
     if [ -s "$dir/status" ]; then
         fail "after $*: the window closed within 1.5 s"
