@@ -57,12 +57,12 @@ echo "== the start-up cpuid instructions, $(auslastung)"
 "$b/bench/cpuid"
 
 # The instruction count as the leistung test takes it, by that test itself
-# (tests/leistung.sh says what moves the count); it prints FAIL for a build
+# (tests/binaer/leistung.sh says what moves the count); it prints FAIL for a build
 # outside its budget or not linked as the shipped program is.
-echo "== instructions, one whole run, by tests/leistung.sh"
+echo "== instructions, one whole run, by tests/binaer/leistung.sh"
 IFS=";" read -ra zahlen <<<"$(cache SIEB_LEISTUNG)"
 if ((${#zahlen[@]} == 2)); then
-    bash tests/leistung.sh "$b/sieb" "$(cache SIEB_STARTREIHENFOLGE)" "${zahlen[@]}" || true
+    bash tests/binaer/leistung.sh "$b/sieb" "$(cache SIEB_STARTREIHENFOLGE)" "${zahlen[@]}" || true
 else
     echo "no budget was measured for $(cache SIEB_WERKZEUG) (cmake/leistung.cmake holds one per toolchain): skipped"
 fi

@@ -7,8 +7,8 @@
 # toolchain builds and links a probe with it, so that other toolchains
 # (Apple's, mingw-w64's) build with what they take. SIEB_GEHAERTET says
 # whether this build is hardened at all: the sanitizer builds are not.
-# tests/haertung.sh reads each flag off the program, for every processor,
-# and names a flag a compiler takes but does not apply there.
+# tests/binaer/haertung.sh reads each flag off the program, for every
+# processor, and names a flag a compiler takes but does not apply there.
 #
 # sieb_haerten(TARGET) hardens the program and the library of its code
 # (siebkern), and nothing else: the tests, the fuzzer and the benchmarks

@@ -3,5 +3,5 @@
 # -u, sources gemeinsam.sh and changes into SOURCE_TREE ($1), where they
 # name the files relative to it.
 set -u
-. "$(dirname "${BASH_SOURCE[0]}")/gemeinsam.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/../gemeinsam.sh"
 cd "$1" || fail "cannot change into the source tree '$1'"

@@ -5,8 +5,8 @@
 set -u
 sieb=$(printf '%q' "$1")
 
-. "$(dirname "$0")/gemeinsam.sh"
-. "$(dirname "$0")/tmux.sh"
+. "$(dirname "$0")/../gemeinsam.sh"
+. "$(dirname "$0")/../tmux.sh"
 
 # Before any input: the three lines, and the cursor right after the colon
 # (the prompt is written at once, so once it shows, the cursor is there).

@@ -9,7 +9,7 @@
 set -u
 set -o pipefail
 b=$1 startreihenfolge=$2 gemessen=$3 seiten=$4
-. "$(dirname "$0")/gemeinsam.sh"
+. "$(dirname "$0")/../gemeinsam.sh"
 unuebersetzt
 
 # The link. The budget and the bound are those of the shipped program; a

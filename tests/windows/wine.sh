@@ -10,7 +10,7 @@
 # test's pipe open would make every run wait for it.
 set -u
 wine=$1 exe=$2
-. "$(dirname "$0")/gemeinsam.sh"
+. "$(dirname "$0")/../gemeinsam.sh"
 server=$(dirname "$wine")/wineserver
 [ -x "$server" ] || server=wineserver
 # Debian's Wine keeps the server's socket in $TMPDIR/wine-XXXXXX, whose name

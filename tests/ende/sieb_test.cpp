@@ -29,9 +29,9 @@
 
 #include <gtest/gtest.h>
 
-#include "jede_eingabe.h"
-#include "modell.h"
-#include "primzahlen.h"
+#include "../jede_eingabe.h"
+#include "../modell.h"
+#include "../primzahlen.h"
 #include "sieb.h"
 
 extern char** environ;
@@ -475,14 +475,14 @@ TEST(Sieb, JedeKurzeEingabeAusEinemRohrWieImModell)
             was += "; standard output " + std::string(k > 0 ? "title, prompt, then " : "") + "\"" +
                 sichtbar(l.aus.substr(k, 30)) + (l.aus.size() > k + 30 ? "..." : "") +
                 "\", expected the primes through " + std::to_string(soll.grenze) +
-                " (tests/primzahlen.h) after kopf (tests/sieb_test.cpp)";
+                " (tests/primzahlen.h) after kopf (tests/ende/sieb_test.cpp)";
         }
         if (l.fehler != zeilen(meldung(soll.gelesen)))
             was += "; standard error \"" + sichtbar(l.fehler) + "\", expected \"" +
-                sichtbar(zeilen(meldung(soll.gelesen))) + "\" (tests/sieb_test.cpp)";
+                sichtbar(zeilen(meldung(soll.gelesen))) + "\" (tests/ende/sieb_test.cpp)";
         if (l.status != status(soll.gelesen))
             was += "; exit status " + std::to_string(l.status) + " (signal " + std::to_string(l.signal) +
-                "), expected " + std::to_string(status(soll.gelesen)) + " (tests/sieb_test.cpp)";
+                "), expected " + std::to_string(status(soll.gelesen)) + " (tests/ende/sieb_test.cpp)";
         if (!was.empty() && ++unterschiede <= 10)
             ADD_FAILURE() << "input \"" << sichtbar(e) << "\", read by tests/modell.h as the limit "
                           << soll.grenze << was;

@@ -3,8 +3,8 @@
 # into a file when the shell sends ESC [ i; each print is one line per row.
 set -u -o pipefail
 
-. "$(dirname "$0")/gemeinsam.sh"
-. "$(dirname "$0")/xvfb.sh"
+. "$(dirname "$0")/../gemeinsam.sh"
+. "$(dirname "$0")/../xvfb.sh"
 
 # The program, the screen file and the prompt reach the shell in xterm and
 # xterm's printerCommand through the environment, so no path is quoted

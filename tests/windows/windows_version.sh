@@ -7,7 +7,7 @@
 set -u
 set -o pipefail
 windres=$1 exe=$2 version=$3 beschreibung=$4 lizenz=$5
-. "$(dirname "$0")/gemeinsam.sh"
+. "$(dirname "$0")/../gemeinsam.sh"
 # windres writes a string with a non-ASCII character as L"…", and that
 # character as \ooo or \xhhhh (its UTF-16 unit); perl makes UTF-8 of it,
 # and every line loses its indent.

@@ -14,7 +14,7 @@
 set -u
 set -o pipefail
 quelle=$1 b=$2 startreihenfolge=$3
-. "$(dirname "$0")/gemeinsam.sh"
+. "$(dirname "$0")/../gemeinsam.sh"
 unuebersetzt
 neu="(cd $(printf '%q' "$quelle") && bash cmake/startreihenfolge/erzeugen.sh $(printf '%q' "$b"))"
 verzeichnis tmp startreihenfolge

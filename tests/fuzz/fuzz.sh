@@ -6,7 +6,7 @@
 # and shown.
 set -u
 fuzzer=$1 quelle=$2
-. "$(dirname "$0")/gemeinsam.sh"
+. "$(dirname "$0")/../gemeinsam.sh"
 verzeichnis korpus fuzz
 sekunden=${SIEB_FUZZ_SECONDS:-60}
 if ! "$fuzzer" -max_total_time="$sekunden" -print_final_stats=1 -artifact_prefix="$PWD/" \

@@ -12,7 +12,7 @@
 # nothing on it.
 set -u -o pipefail
 b=$1 arch=$2 quelle=$3 mit_lintian=${4:-}
-. "$(dirname "$0")/gemeinsam.sh"
+. "$(dirname "$0")/../gemeinsam.sh"
 unuebersetzt
 verzeichnis d debpaket
 # cpack installs from the build and rewrites its install_manifest.txt: it

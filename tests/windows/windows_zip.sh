@@ -9,7 +9,7 @@
 # 077.
 set -u -o pipefail
 objdump=$1 zip=$2 lizenz=$3 b=$4
-. "$(dirname "$0")/gemeinsam.sh"
+. "$(dirname "$0")/../gemeinsam.sh"
 unuebersetzt
 [ -f "$zip" ] || { echo "FAIL: no $zip (cpack -G ZIP in the Windows build makes it)"; exit 1; }
 verzeichnis d zip

@@ -2,7 +2,7 @@
 # windows_dlls.sh OBJDUMP SIEB_EXE: sieb.exe stands alone, importing only
 # DLLs that every Windows has, not the C++ runtime of the compiler.
 set -u -o pipefail
-. "$(dirname "$0")/gemeinsam.sh"
+. "$(dirname "$0")/../gemeinsam.sh"
 unuebersetzt
 dlls=$("$1" -p "$2" | sed -n 's/^[[:space:]]*DLL Name: //p')
 [ $? = 0 ] || { echo "FAIL: $1 -p $2 failed"; exit 1; }

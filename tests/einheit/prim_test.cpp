@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "primzahlen.h"
+#include "../primzahlen.h"
 #include "sieb.h"
 
 // Every call of a global operator new in this program is counted. Each

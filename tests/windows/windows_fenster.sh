@@ -11,17 +11,17 @@
 #            window of its own, and sieb.exe started by cmd in cmd's window
 set -u
 wine=$1 exe=$2 art=$3
-. "$(dirname "$0")/gemeinsam.sh"
+. "$(dirname "$0")/../gemeinsam.sh"
 schluss="Zum Schliessen des Fensters die Eingabetaste druecken."
 # Xvfb before Wine's first process, which opens its desktop on the
 # display; the Wine server of this prefix ends before Xvfb, with the test.
-if [ "$art" = konsole ]; then . "$(dirname "$0")/xvfb.sh"; fi
+if [ "$art" = konsole ]; then . "$(dirname "$0")/../xvfb.sh"; fi
 wine_sh=$(dirname "$0")/wine.sh
 beim_ende 'bash "$wine_sh" "$wine" "$exe" stop'
 bash "$wine_sh" "$wine" "$exe" start || exit 1
 
 if [ "$art" = tmux ]; then
-    . "$(dirname "$0")/tmux.sh"
+    . "$(dirname "$0")/../tmux.sh"
     befehl=$(printf 'WINEPREFIX=%q WINEDEBUG=-all %q %q' "$WINEPREFIX" "$wine" "$exe")
 
     # After the answer, typed or pasted, the window waits for an Enter typed

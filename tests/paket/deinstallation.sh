@@ -10,7 +10,7 @@
 # first word, must stay.
 set -u -o pipefail
 quelle=$1 b=$2
-. "$(dirname "$0")/gemeinsam.sh"
+. "$(dirname "$0")/../gemeinsam.sh"
 verzeichnis d deinstallation
 # The build's own manifest (of an install of the user's) stays as it was.
 manifest_sichern "$b" "$d/manifest.vorher"

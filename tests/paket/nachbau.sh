@@ -16,7 +16,7 @@
 # difference it prints the start of diffoscope's report.
 set -u -o pipefail
 quelle=$1
-. "$(dirname "$0")/gemeinsam.sh"
+. "$(dirname "$0")/../gemeinsam.sh"
 # Run by a user, reprotest sets the second build's host name in a user
 # namespace (unshare -r), which not every machine allows a user.
 if [ "$(id -u)" != 0 ] && ! unshare -r --uts true 2>/dev/null; then
@@ -85,7 +85,7 @@ while :; do
     -E) shift ;;
     -u) benutzer=$2 && shift 2 ;;
     -g) gruppe=$2 && shift 2 ;;
-    -*) echo "sudo (tests/nachbau.sh): option $1 not known" >&2 && exit 1 ;;
+    -*) echo "sudo (tests/paket/nachbau.sh): option $1 not known" >&2 && exit 1 ;;
     *) break ;;
     esac
 done

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "eingabepuffer.h"
-#include "jede_eingabe.h"
+#include "../eingabepuffer.h"
+#include "../jede_eingabe.h"
 #include "sieb.h"
 
 namespace {

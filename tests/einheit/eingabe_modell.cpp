@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "jede_eingabe.h"
-#include "modellvergleich.h"
+#include "../jede_eingabe.h"
+#include "../modellvergleich.h"
 
 int main()
 {

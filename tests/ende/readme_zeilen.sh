@@ -12,7 +12,7 @@
 set -u
 set -o pipefail
 quelle=$1
-. "$(dirname "$0")/gemeinsam.sh"
+. "$(dirname "$0")/../gemeinsam.sh"
 ci=$(bash "$quelle/.ci/run" --pakete readme) || { echo "FAIL: bash .ci/run --pakete readme failed"; exit 1; }
 soll=$(printf '%s\ngit\n' "$ci" | sort -u)
 

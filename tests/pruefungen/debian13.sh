@@ -29,7 +29,7 @@ if [ "$(id -u)" != 0 ]; then
     echo "FAIL: debian13 needs root (mmdebstrap and a mount namespace): run it as root or with passwordless sudo"
     exit 1
 fi
-. "$(dirname "$0")/gemeinsam.sh"
+. "$(dirname "$0")/../gemeinsam.sh"
 cache=${SIEB_DEBIAN13_CACHE:-/var/cache/sieb-debian13}
 mkdir -p "$cache/archives/partial" || { echo "FAIL: cannot make $cache"; exit 1; }
 

@@ -8,7 +8,7 @@
 # applies.
 set -u
 b=$1 objdump=${2:-objdump} readelf=${3:-readelf}
-. "$(dirname "$0")/gemeinsam.sh"
+. "$(dirname "$0")/../gemeinsam.sh"
 unuebersetzt
 
 # How each architecture, as Debian names it, does what is checked: lines

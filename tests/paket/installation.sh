@@ -5,7 +5,7 @@
 # the prefix are exactly those below, nothing that only the Debian package
 # needs among them.
 set -u -o pipefail
-. "$(dirname "$0")/gemeinsam.sh"
+. "$(dirname "$0")/../gemeinsam.sh"
 verzeichnis d install
 ziel=$d/prefix
 # This install leaves the build's install_manifest.txt as it was.

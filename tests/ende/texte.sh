@@ -28,7 +28,7 @@
 set -u -o pipefail
 programm=$1
 shift
-. "$(dirname "$0")/gemeinsam.sh"
+. "$(dirname "$0")/../gemeinsam.sh"
 unuebersetzt
 
 # The outcomes: a name for the failures, the input, how the output is

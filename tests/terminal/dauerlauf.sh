@@ -1,22 +1,22 @@
 #!/bin/bash
-# terminal_last.sh SIEB [RUNS [AT_ONCE]]
-# The terminal tests on a busy machine: runs tests/terminal_tmux.sh and
-# tests/terminal_xterm.sh on the program SIEB RUNS times each (100 if not
+# dauerlauf.sh SIEB [RUNS [AT_ONCE]]
+# The terminal tests on a busy machine: runs terminal_tmux.sh and
+# terminal_xterm.sh (beside this script) on the program SIEB RUNS times each (100 if not
 # given), AT_ONCE of them at a time (4), while every core runs a loop that
 # starts /bin/true again and again. Such a loop of forks shook the tests'
 # waits loose at once where plain busy loops rarely did. Prints the number
 # of failed runs of each test and the output of the first few failures;
 # exits 1 if any run failed. The load loops end however the script ends.
 set -u
-[ $# -ge 1 ] && [ -x "$1" ] || { echo "usage: bash bench/terminal_last.sh SIEB [RUNS [AT_ONCE]]" >&2; exit 2; }
+[ $# -ge 1 ] && [ -x "$1" ] || { echo "usage: bash tests/terminal/dauerlauf.sh SIEB [RUNS [AT_ONCE]]" >&2; exit 2; }
 for p in tmux xterm Xvfb; do
     command -v $p >/dev/null || { echo "$p is missing (Debian: tmux, xterm, xvfb)" >&2; exit 2; }
 done
 sieb=$(realpath -- "$1") runs=${2:-100} at_once=${3:-4}
-tests=$(cd "$(dirname "$0")/../tests" && pwd)
-. "$tests/gemeinsam.sh"
+hier=$(cd "$(dirname "$0")" && pwd)
+. "$hier/../gemeinsam.sh"
 trap 'exit 143' TERM
-verzeichnis logs terminal_last
+verzeichnis logs dauerlauf
 
 schleifen=()
 beim_ende 'kill "${schleifen[@]}" 2>/dev/null; wait 2>/dev/null'
@@ -36,7 +36,7 @@ for ((n = 1; n <= runs; n++)); do
     for name in terminal_tmux terminal_xterm; do
         while (($(jobs -rp | wc -l) >= cores + at_once)); do wait -n; done
         (
-            timeout 300 bash "$tests/$name.sh" "$sieb" >"$logs/$name.$n.log" 2>&1
+            timeout 300 bash "$hier/$name.sh" "$sieb" >"$logs/$name.$n.log" 2>&1
             s=$?
             [ $s = 0 ] || echo $s >"$logs/$name.$n.failed"
         ) &

@@ -7,7 +7,7 @@
 # pages in their order, the header of section 1 of manpages-de, and the
 # project's version $2 in its footer.
 set -u -o pipefail
-. "$(dirname "$0")/gemeinsam.sh"
+. "$(dirname "$0")/../gemeinsam.sh"
 unuebersetzt
 for breite in 80 60; do
     warnungen=$(MANWIDTH=$breite man --warnings=w -l "$1" 2>&1 >/dev/null)

@@ -16,7 +16,7 @@
 set -u
 set -o pipefail
 quelle=$1
-. "$(dirname "$0")/gemeinsam.sh"
+. "$(dirname "$0")/../gemeinsam.sh"
 verzeichnis d pfad
 git -C "$quelle" status --porcelain | sed 's/^/not in the clone: /'
 # The commands run as a user's shell runs them, not under this test's
