@@ -17,14 +17,14 @@ else
     commit="unknown (not a git checkout)"
 fi
 
-konfiguration=$(cmake -S . -B "$b" -DBUILD_TESTING=OFF -DSIEB_BENCH=ON)
+konfiguration=$(cmake -S . -B "$b" -DBUILD_TESTING=OFF -DSIEB_BENCHMARKS=ON)
 cmake --build "$b" -j 4 >/dev/null
 eingabe="$b/eingabe_100000.txt"
 printf '100000\n' >"$eingabe"
 
 # One entry of the build's cache, e.g. CMAKE_CXX_COMPILER.
 cache() { sed -n "s/^$1:[A-Z]*=//p" "$b/CMakeCache.txt"; }
-last() { echo "load average $(cut -d' ' -f1-3 /proc/loadavg)"; }
+auslastung() { echo "load average $(cut -d' ' -f1-3 /proc/loadavg)"; }
 
 cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n1)
 if grep -qw hypervisor /proc/cpuinfo; then gast="hypervisor flag set"; else gast="no hypervisor flag"; fi
@@ -36,10 +36,10 @@ echo "== machine: ${cpu:-unknown processor}, $(nproc) cores, $gast; kernel $(una
 echo "== build: $("$(cache CMAKE_CXX_COMPILER)" --version | head -n1), $typ ($flags)"
 sed -n 's/^-- \(.*links.*\)$/== link: \1/p' <<<"$konfiguration"
 
-echo "== prim in process, $(last)"
+echo "== prim in process, $(auslastung)"
 "$b/bench/prim_bench" --benchmark_min_time=0.2 2>/dev/null | grep -E '^(BM_|Benchmark|-)' || true
 
-echo "== whole process, limit 100000, $(last)"
+echo "== whole process, limit 100000, $(auslastung)"
 progs=("sieb=$b/sieb" "floor=$b/bench/boden")
 if command -v primes >/dev/null || [ -x /usr/games/primes ]; then
     progs+=("primes=$(command -v primes || echo /usr/games/primes),2,100000")
@@ -53,23 +53,23 @@ else
 fi
 "$b/bench/vergleich" "$runden" "$eingabe" "${progs[@]}"
 
-echo "== the start-up cpuid instructions, $(last)"
+echo "== the start-up cpuid instructions, $(auslastung)"
 "$b/bench/cpuid"
 
 # The instruction count as the leistung test takes it, by that test itself
-# (tests/leistung.sh says what moves the count); it prints FAIL for a build
+# (tests/binaer/leistung.sh says what moves the count); it prints FAIL for a build
 # outside its budget or not linked as the shipped program is.
-echo "== instructions, one whole run, by tests/leistung.sh"
+echo "== instructions, one whole run, by tests/binaer/leistung.sh"
 IFS=";" read -ra zahlen <<<"$(cache SIEB_LEISTUNG)"
 if ((${#zahlen[@]} == 2)); then
-    bash tests/leistung.sh "$b/sieb" "$(cache SIEB_STARTREIHENFOLGE)" "${zahlen[@]}" || true
+    bash tests/binaer/leistung.sh "$b/sieb" "$(cache SIEB_STARTREIHENFOLGE)" "${zahlen[@]}" || true
 else
     echo "no budget was measured for $(cache SIEB_WERKZEUG) (cmake/leistung.cmake holds one per toolchain): skipped"
 fi
 
 # The faults and the memory as the leistung test takes them: as ./sieb in
 # its own directory, in an empty environment, the limit from a here-string.
-echo "== page faults and peak resident memory, medians of 21 runs, $(last)"
+echo "== page faults and peak resident memory, medians of 21 runs, $(auslastung)"
 if [ -x /usr/bin/time ]; then
     laeufe=$(cd "$b" && for _ in $(seq 21); do env -i /usr/bin/time -f '%R %M' ./sieb <<<100000 2>&1 >/dev/null; done)
     # The median of the 21 figures in column $1, with unit $2, and their range.

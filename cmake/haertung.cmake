@@ -7,8 +7,8 @@
 # toolchain builds and links a probe with it, so that other toolchains
 # (Apple's, mingw-w64's) build with what they take. SIEB_GEHAERTET says
 # whether this build is hardened at all: the sanitizer builds are not.
-# tests/haertung.sh reads each flag off the program, for every processor,
-# and names a flag a compiler takes but does not apply there.
+# tests/binaer/haertung.sh reads each flag off the program, for every
+# processor, and names a flag a compiler takes but does not apply there.
 #
 # sieb_haerten(TARGET) hardens the program and the library of its code
 # (siebkern), and nothing else: the tests, the fuzzer and the benchmarks
@@ -22,7 +22,7 @@ set(SIEB_GEHAERTET OFF)
 set(sieb_haertung_uebersetzen "") # compiling the code
 set(sieb_haertung_laufzeit "")    # linking objects compiled so
 set(sieb_haertung_binden "")      # linking the program
-if(NOT (SIEB_SANITIZE OR SIEB_FUZZ OR MSVC))
+if(NOT (SIEB_SANITIZER OR SIEB_FUZZER OR MSVC))
   set(SIEB_GEHAERTET ON)
   set(flags -fstack-protector-strong -fstack-clash-protection -fcf-protection)
   if(WIN32)

@@ -7,12 +7,12 @@
 # needs the sanitizers' runtime; the tests that do not link siebkern take
 # it themselves, so that their code is checked too.
 add_library(sieb_sanitizer INTERFACE)
-if(SIEB_SANITIZE OR SIEB_FUZZ)
+if(SIEB_SANITIZER OR SIEB_FUZZER)
   set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_compile_options(sieb_sanitizer INTERFACE ${sanitizers})
   target_link_options(sieb_sanitizer INTERFACE ${sanitizers})
 endif()
-if(SIEB_FUZZ)
+if(SIEB_FUZZER)
   # Coverage guides the fuzzer through the reading of the limit, the only
   # code of sieb's that its entry point calls: the rest of siebkern is left
   # without it.

@@ -27,7 +27,7 @@ endfunction()
 
 # The probes are quiet, since a probe that fails reads like an error;
 # configure says in one line how sieb is linked where that is not the usual.
-if(SIEB_STATIC AND NOT (SIEB_SANITIZE OR SIEB_FUZZ) AND NOT MSVC)
+if(SIEB_STATISCH AND NOT (SIEB_SANITIZER OR SIEB_FUZZER) AND NOT MSVC)
   cmake_push_check_state(RESET)
   set(CMAKE_REQUIRED_QUIET ON)
   if(WIN32)

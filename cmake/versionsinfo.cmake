@@ -19,7 +19,7 @@ string(APPEND SIEB_RC_COPYRIGHT "; MIT-Lizenz, siehe LICENSE.txt")
 set(nummern ${PROJECT_VERSION_MAJOR} ${PROJECT_VERSION_MINOR} ${PROJECT_VERSION_PATCH} ${PROJECT_VERSION_TWEAK} 0 0 0)
 list(SUBLIST nummern 0 4 nummern)
 list(JOIN nummern "," SIEB_RC_VERSION)
-configure_file(packaging/sieb.rc.in sieb.rc @ONLY)
+configure_file(src/sieb.rc.in sieb.rc @ONLY)
 # A library of its own, so that the resource compiler gets none of sieb's
 # include directories: windres hands them to the preprocessor through the
 # shell, and does not quote an apostrophe in their path.

@@ -7,11 +7,11 @@ execute_process(COMMAND "${CPACK_SIEB_CXX}" -print-file-name=libc.a OUTPUT_VARIA
                 OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 file(REAL_PATH "${libc}" libc)
 set(nicht "Built-Using cannot be worked out here")
-execute_process(COMMAND dpkg-query -S "${libc}" OUTPUT_VARIABLE paket RESULT_VARIABLE r ERROR_QUIET)
-if(NOT r EQUAL 0)
+include(${CMAKE_CURRENT_LIST_DIR}/paketsuche.cmake)
+sieb_paket_von(paket "${libc}")
+if(NOT paket)
   message(FATAL_ERROR "${nicht}: no installed package holds ${libc}, the C library linked into sieb.")
 endif()
-string(REGEX REPLACE ": .*" "" paket "${paket}") # libc6-dev:amd64: /usr/lib/...
 execute_process(COMMAND dpkg-query -W "-f=\${source:Package} (= \${source:Version})" "${paket}"
                 OUTPUT_VARIABLE quelle COMMAND_ERROR_IS_FATAL ANY)
 if(NOT quelle MATCHES "^[a-z0-9][a-z0-9.+-]+ \\(= [^)]+\\)$")

@@ -42,6 +42,7 @@ if(CPACK_GENERATOR STREQUAL "DEB")
   # package for it ("libc 6 libc6:s390x (>= 2.36)").
   if(CPACK_SIEB_FREMDE_BIBLIOTHEKEN)
     set(nicht "the dependencies of sieb for ${CPACK_DEBIAN_PACKAGE_ARCHITECTURE} cannot be worked out here")
+    include(${CMAKE_CURRENT_LIST_DIR}/paketsuche.cmake)
     # What objdump writes is read, so it writes untranslated.
     execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=LANGUAGE LC_ALL=C.UTF-8
                             "${CPACK_SIEB_OBJDUMP}" -p "${CPACK_SIEB_PROGRAMM}" OUTPUT_VARIABLE kopf
@@ -53,20 +54,12 @@ if(CPACK_GENERATOR STREQUAL "DEB")
       string(REGEX REPLACE "^(.+)\\.so\\.([0-9]+)$" "\\1 \\2" name "${soname}") # libc.so.6: libc 6
       # In lib/, or in lib64/ where the target keeps its loader there
       # (mips64el's ld.so.1).
-      set(dateien "")
-      foreach(ordner lib lib64)
-        set(datei "${CPACK_SIEB_BIBLIOTHEKEN}/${ordner}/${soname}")
-        list(APPEND dateien "${datei}")
-        execute_process(COMMAND dpkg-query -S "${datei}" OUTPUT_VARIABLE paket RESULT_VARIABLE r ERROR_QUIET)
-        if(r EQUAL 0)
-          break()
-        endif()
-      endforeach()
-      if(NOT r EQUAL 0)
+      set(dateien "${CPACK_SIEB_BIBLIOTHEKEN}/lib/${soname}" "${CPACK_SIEB_BIBLIOTHEKEN}/lib64/${soname}")
+      sieb_paket_von(paket ${dateien})
+      if(NOT paket)
         list(JOIN dateien " or " dateien)
         message(FATAL_ERROR "${nicht}: no installed package holds ${dateien}.")
       endif()
-      string(REGEX REPLACE ":.*" "" paket "${paket}")
       execute_process(COMMAND dpkg-query --control-path "${paket}" shlibs OUTPUT_VARIABLE shlibs
                       OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
       set(zeile "")

@@ -5,9 +5,9 @@
 # place side by side. Two blocks: sieb's own, the names that nm finds
 # defined in the objects of src/ (the siebkern library and main.cpp), and
 # those of the C and C++ libraries. The test startreihenfolge
-# (tests/startreihenfolge.sh) makes the list again into a file of its own:
-# a name of sieb's own added, renamed or gone fails it; the libraries' names
-# that a new toolchain no longer has are only counted. The link passes over
+# (tests/binaer/startreihenfolge.sh) makes the list again into a file of
+# its own: a name of sieb's own added, renamed or gone fails it; the
+# libraries' names that a new toolchain no longer has are only counted. The link passes over
 # names that do not exist.
 #   bash cmake/startreihenfolge/erzeugen.sh [BUILD_DIR [FILE]]
 # BUILD_DIR is the README's build (default build), already built; FILE is
