@@ -51,21 +51,10 @@ if(SIEB_STATISCH AND NOT (SIEB_SANITIZER OR SIEB_FUZZER) AND NOT MSVC)
     list(APPEND sieb_statisch_optionen -Wl,--gc-sections)
   endif()
 
-  # Where lld is installed, it places the functions a run executes side by
-  # side (the start order, made by cmake/startreihenfolge/erzeugen.sh): fewer
-  # pages to fault in and map at the start, so less time and memory. Names
-  # that this toolchain does not have are passed over. Code and read-only
-  # data stay on separate pages, as with GNU ld. Configure says in one line
-  # which linker links.
-  #
-  # The order is one file per compiler and major version
-  # (startreihenfolge/GNU-14.txt), since each g++ names and inlines sieb's
-  # functions and libstdc++'s differently. SIEB_STARTREIHENFOLGE_DATEI is
-  # this toolchain's file, which erzeugen.sh writes; SIEB_STARTREIHENFOLGE
-  # the file the link takes: that one, or where it does not exist the one of
-  # the same compiler with the nearest version (the newer of two as near),
-  # or for another compiler g++'s newest. The test startreihenfolge holds
-  # only a toolchain's own file to its names.
+  # Where lld is installed, it links sieb with the start order
+  # (cmake/startreihenfolge/README.md says what it is, why, and which file
+  # configure takes). Code and read-only data stay on separate pages, as with
+  # GNU ld. Configure says in one line which linker links.
   if(SIEB_LLD AND sieb_static_pie)
     check_linker_flag(CXX -fuse-ld=lld sieb_lld)
     if(NOT sieb_lld)

@@ -1,6 +1,5 @@
 // Reading the limit: eingabe reads one integer from cin, its base given by
-// its prefix, with sieb's own num_get facet, so that every C++ library
-// takes the same characters.
+// its prefix, with sieb's own num_get facet (src/sieb.h says why).
 #include <climits>
 #include <cstdio>
 #include <iostream>

@@ -25,9 +25,11 @@ Gelesen eingabe(int& p);
 // How cin reads a long, and so an int: a character is taken only while it
 // can still belong to the number, and the base follows the basefield as
 // the C++ standard has num_get do it.
-// Some C++ libraries take every digit and letter of any base first and then
-// reject the whole field ("12abc", "09"); with this facet in its locale, a
-// stream reads the same on every library.
+// Why a facet of sieb's own: some C++ libraries (libc++'s num_get among
+// them) take every digit and letter of any base into the field first and
+// then reject it whole, so that "12abc" or "09" would be no number, where
+// the standard's num_get reads 12 and 0. With this facet in cin's locale,
+// sieb reads the same on every library.
 class Zahlleser : public std::num_get<char> {
 public:
     using std::num_get<char>::num_get;

@@ -1,18 +1,13 @@
 #!/bin/bash
-# Writes the start order of a build's toolchain beside it, the file that
-# configure named for it (GNU-14.txt for g++ 14): the functions one run of
-# sieb executes (found by callgrind, with their link names), for lld to
-# place side by side. Two blocks: sieb's own, the names that nm finds
-# defined in the objects of src/ (the siebkern library and main.cpp), and
-# those of the C and C++ libraries. The test startreihenfolge
-# (tests/binaer/startreihenfolge.sh) makes the list again into a file of
-# its own: a name of sieb's own added, renamed or gone fails it; the
-# libraries' names that a new toolchain no longer has are only counted. The link passes over
-# names that do not exist.
+# Writes the start order of a build's toolchain (cmake/startreihenfolge/README.md
+# says what it is and when to write it again): the functions one run of sieb
+# executes, found by callgrind, in two blocks, sieb's own (defined in the
+# objects of src/) and the C and C++ libraries'. lld skips the lines that
+# begin with #; the two that open the blocks are read by the test
+# startreihenfolge.
 #   bash cmake/startreihenfolge/erzeugen.sh [BUILD_DIR [FILE]]
 # BUILD_DIR is the README's build (default build), already built; FILE is
-# where the list goes instead of the toolchain's file. A new file is linked
-# with once the build is configured again.
+# where the list goes instead of the toolchain's file.
 set -euo pipefail
 hier=$(dirname "$0")
 b=$(realpath -m -- "${1:-$hier/../../build}")
@@ -40,13 +35,8 @@ namen=$(sed -nE "s/^c?fn=\([0-9]+\) ([^ ']+)('[0-9]+)?\$/\1/p" "$aus" | grep -v 
 sieb=$(LC_ALL=C comm -12 - "$eigene" <<<"$namen")
 bibliotheken=$(LC_ALL=C comm -23 - "$eigene" <<<"$namen")
 {
-    echo "# The functions one run of sieb executes, for lld to place side by side"
-    echo "# (--symbol-ordering-file), in this order. Made by"
-    echo "# cmake/startreihenfolge/erzeugen.sh from a run under callgrind; not"
-    echo "# edited by hand. lld skips lines that begin with #; a name followed by"
-    echo "# a comment would be no name at all. The two lines that open the blocks"
-    echo "# are read by the check: a name of sieb's own that no longer exists"
-    echo "# fails it, names of the libraries that no longer exist are counted."
+    echo "# The start order: the functions one run of sieb executes, for lld to place"
+    echo "# side by side; written by erzeugen.sh, see cmake/startreihenfolge/README.md."
     echo "# sieb's own (defined in the objects of src/):"
     echo "$sieb"
     echo "# the C and C++ libraries:"

@@ -1,7 +1,8 @@
 #!/bin/bash
 # The start order $3 (cmake/startreihenfolge/COMPILER-VERSION.txt in the
-# source tree $1, the file of this toolchain) against the program built in
-# $2, the README's build, linked by lld with that order. Two checks:
+# source tree $1, the file of this toolchain; cmake/startreihenfolge/README.md
+# says what it is) against the program built in $2, the README's build,
+# linked by lld with that order. Two checks:
 # - sieb is linked once more without --no-warn-symbol-ordering, which the
 #   shipped link passes so that a toolchain update, which may rename the
 #   libraries' internals, does not break it. A name of sieb's own that lld
