@@ -26,14 +26,12 @@ endif()
 
 set(CPACK_GENERATOR DEB)
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-       "sieb is a small German-language console program. It asks for a limit,\n"
-       "reads one integer from standard input and prints every prime from 2\n"
-       "through that limit, at most 100000, on one comma-separated line.\n"
-       "\n"
-       "The primes are found with the sieve of Eratosthenes over a table of\n"
-       "flags: every product of two factors is struck out, and the numbers left\n"
-       "standing are listed. The limit may be written in decimal, in octal with\n"
-       "a leading 0 or in hexadecimal with 0x.")
+       "Asks in German for a limit, reads one integer from standard input and\n"
+       "writes every prime from 2 through it, at most 100000, on one line,\n"
+       "separated by commas. The primes are found with the sieve of\n"
+       "Eratosthenes. The limit may be written in decimal, in octal with a\n"
+       "leading 0 or in hexadecimal with 0x. In a script the list is the last\n"
+       "line of the output; the manual page, sieb(1), is in German.")
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
