@@ -30,8 +30,8 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
        "writes every prime from 2 through it, at most 100000, on one line,\n"
        "separated by commas. The primes are found with the sieve of\n"
        "Eratosthenes. The limit may be written in decimal, in octal with a\n"
-       "leading 0 or in hexadecimal with 0x. In a script the list is the last\n"
-       "line of the output; the manual page, sieb(1), is in German.")
+       "leading 0 or in hexadecimal with 0x. Through a pipe the list stands on\n"
+       "the last line, after the prompt; the manual page, sieb(1), is in German.")
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
