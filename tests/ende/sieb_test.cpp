@@ -584,36 +584,35 @@ TEST(Sieb, MeldetAusgabeDieNichtGeschriebenWerdenKann)
 {
     NICHT_UNTER_WINDOWS("there is no /dev/full, and a closed descriptor is not a missing handle");
     const std::string dreissig = "30\n";
-    Start s;
-    s.daten = &dreissig;
-    s.ausPfad = "/dev/full";
-    Lauf l = starte(s);
-    EXPECT_EQ(l.fehler, meldungNichtGeschrieben);
-    EXPECT_EQ(l.status, 1);
-
     const std::string ohneZahl = "abc\n";
-    s.daten = &ohneZahl;
-    l = starte(s);
-    EXPECT_EQ(l.fehler, meldungKeineZahl + meldungNichtGeschrieben);
-    EXPECT_EQ(l.status, 1);
-
-    s.daten = nullptr; // standard input closed: the read error comes first
-    l = starte(s);
-    EXPECT_EQ(l.fehler, meldungLesefehler + meldungNichtGeschrieben);
-    EXPECT_EQ(l.status, 1);
-
-    // Too large: the list through max did not go out, so only the first
-    // line of that message stands, and no line says it was written.
     const std::string zuGross = "200000\n";
-    s.daten = &zuGross;
-    l = starte(s);
-    EXPECT_EQ(l.fehler, meldungZuGrossErsteZeile + meldungNichtGeschrieben);
-    EXPECT_EQ(l.status, 1);
+    // Output to /dev/full: the input's message first, then this one. Too
+    // large: the list through max did not go out, so only the first line
+    // of that message stands, and no line says it was written.
+    const struct {
+        const char* fall;
+        const std::string* daten; // nullptr: standard input closed
+        std::string fehler;
+    } faelle[] = {
+        {"a number", &dreissig, meldungNichtGeschrieben},
+        {"no number", &ohneZahl, meldungKeineZahl + meldungNichtGeschrieben},
+        {"input closed", nullptr, meldungLesefehler + meldungNichtGeschrieben},
+        {"too large", &zuGross, meldungZuGrossErsteZeile + meldungNichtGeschrieben},
+    };
+    Start s;
+    s.ausPfad = "/dev/full";
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        s.daten = f.daten;
+        const Lauf l = starte(s);
+        EXPECT_EQ(l.fehler, f.fehler);
+        EXPECT_EQ(l.status, 1);
+    }
 
     s.daten = &dreissig;
     s.ausPfad = nullptr;
     s.ausGeschlossen = true;
-    l = starte(s);
+    const Lauf l = starte(s);
     EXPECT_EQ(l.fehler, meldungNichtGeschrieben);
     EXPECT_EQ(l.status, 1);
 }
