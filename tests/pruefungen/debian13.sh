@@ -17,7 +17,8 @@
 # sudo needs no password, and otherwise fails at once. The minimal root is
 # kept as a tar file, and the packages apt downloads, in
 # SIEB_DEBIAN13_CACHE (default /var/cache/sieb-debian13), outside the
-# clone: a tar file older than a week, or none, is made anew.
+# clone: a tar file older than a week, or none, is made anew. Two runs on
+# one machine take turns.
 set -u -o pipefail
 quelle=$(realpath -- "$1")
 shift
@@ -33,6 +34,10 @@ fi
 . "$(dirname "$0")/../gemeinsam.sh"
 cache=${SIEB_DEBIAN13_CACHE:-/var/cache/sieb-debian13}
 mkdir -p "$cache/archives/partial" || { echo "FAIL: cannot make $cache"; exit 1; }
+# One run at a time uses the cache: apt in a second root would find its
+# archives locked and fail.
+exec 9>"$cache/sperre"
+flock -n 9 || { echo "another debian13 run uses $cache: waiting for it"; flock 9; }
 
 # The mirror this machine takes Debian from: the URIs of the first deb822
 # source whose suites hold this release's code name (not its security
